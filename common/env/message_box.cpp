@@ -1,0 +1,60 @@
+#include "common/env/message_box.h"
+
+#include <cstdio>
+
+#include "common/text/codepage.h"
+
+namespace nerq::env {
+namespace {
+
+std::shared_ptr<MessageSink>& currentSink() {
+    static std::shared_ptr<MessageSink> sink = std::make_shared<StderrSink>();
+    return sink;
+}
+
+}  // namespace
+
+BoxAnswer StderrSink::show(const BoxMessage& message) {
+    const auto utf8 = [](const std::string& s) {
+        return text::toDisplayUtf8(s, text::CodePage::Western1252);
+    };
+    std::fprintf(stderr, "%s: %s%s\n", utf8(message.caption).c_str(),
+                 message.icon == BoxIcon::Error ? "Fehler: " : "", utf8(message.text).c_str());
+    switch (message.buttons) {
+        case BoxButtons::YesNo: return BoxAnswer::Yes;
+        case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;
+        default: return BoxAnswer::Ok;
+    }
+}
+
+BoxAnswer RecordingSink::show(const BoxMessage& message) {
+    messages.push_back(message);
+    if (answers.empty()) return message.buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Yes;
+    const BoxAnswer answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink) {
+    auto previous = currentSink();
+    currentSink() = sink ? std::move(sink) : std::make_shared<StderrSink>();
+    return previous;
+}
+
+MessageSink& messageSink() { return *currentSink(); }
+
+BoxAnswer messageBox(const std::string& text, BoxButtons buttons, const std::string& caption) {
+    BoxMessage message{caption, text,
+                       buttons == BoxButtons::Ok ? BoxIcon::Information : BoxIcon::Question, buttons};
+    if (!text.empty() && text[0] == '!') {
+        message.text.erase(0, 1);
+        message.icon = BoxIcon::Error;
+    } else if (!text.empty() && text[0] == '$') {
+        const size_t blank = text.find(' ');
+        if (blank == std::string::npos || blank + 1 == text.size()) return BoxAnswer::Ok;
+        message.text.erase(0, blank + 1);
+    }
+    return messageSink().show(message);
+}
+
+}  // namespace nerq::env

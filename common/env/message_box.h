@@ -1,0 +1,54 @@
+#pragma once
+// Message boxes behind a pluggable sink. Programs plug in a real dialog; the library, the
+// command-line tools and the tests use the stderr sink or a recording sink.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nerq::env {
+
+enum class BoxIcon { Information, Question, Error };
+enum class BoxButtons { Ok, YesNo, YesNoCancel };
+enum class BoxAnswer { Ok, Yes, No, Cancel };
+
+struct BoxMessage {
+    std::string caption;  // the owner window's caption, "???" without an owner
+    std::string text;     // 8-bit text as the system holds it (CP1252 German, CP1251 Russian)
+    BoxIcon icon = BoxIcon::Information;
+    BoxButtons buttons = BoxButtons::Ok;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual BoxAnswer show(const BoxMessage& message) = 0;
+};
+
+// Prints "caption: text" in UTF-8 on standard error; questions are answered with the default
+// (Yes for yes/no, Cancel for yes/no/cancel), since nobody is there to ask.
+class StderrSink : public MessageSink {
+public:
+    BoxAnswer show(const BoxMessage& message) override;
+};
+
+// Keeps every message and answers from a queue of prepared answers (Ok, or Yes for a question,
+// when it runs dry).
+class RecordingSink : public MessageSink {
+public:
+    BoxAnswer show(const BoxMessage& message) override;
+    std::vector<BoxMessage> messages;
+    std::vector<BoxAnswer> answers;
+};
+
+// The process-wide sink; the stderr sink until another is installed. Returns the previous one.
+std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink);
+MessageSink& messageSink();
+
+// Shows `text` with the rules of the system's message box: a leading "!" selects the error
+// icon and is removed; a leading "$" word (up to a blank) is removed, and a "$" text with
+// nothing after that word shows no box at all (the answer is then Ok). Questions get the
+// question icon unless "!" asks for the error icon.
+BoxAnswer messageBox(const std::string& text, BoxButtons buttons = BoxButtons::Ok,
+                     const std::string& caption = "???");
+
+}  // namespace nerq::env

@@ -1,0 +1,104 @@
+#include "common/text/letter_class.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace nerq::text {
+namespace {
+
+enum Flag : std::uint16_t {
+    kVowel = 1 << 0,
+    kSignLetter = 1 << 1,  // Ъ Ь ъ ь
+    kVelar = 1 << 2,
+    kSonorant = 1 << 3,
+    kObstruent = 1 << 4,
+    kIotated = 1 << 5,
+    kPlainOrI = 1 << 6,
+    kHard = 1 << 7,
+    kHushing = 1 << 8,
+};
+
+// The classes are written as CP1251 bytes of the letters: (capital, small) offsets from А/а.
+constexpr int idx(char32_t cyr) { return int(cyr - U'а'); }
+
+using Table = std::array<std::uint16_t, 256>;
+
+constexpr void markBoth(Table& t, std::u32string_view letters, std::uint16_t flag) {
+    for (char32_t l : letters) {
+        if (l == U'ё') {
+            t[cp1251::kYoSmall] |= flag;
+            t[cp1251::kYoCapital] |= flag;
+        } else {
+            t[cp1251::kFirstSmall + idx(l)] |= flag;
+            t[cp1251::kFirstCapital + idx(l)] |= flag;
+        }
+    }
+}
+
+constexpr Table makeTable() {
+    Table t{};
+    markBoth(t, U"ёаеиоуыэюя", kVowel);
+    markBoth(t, U"ъь", kSignLetter);
+    for (char32_t l : std::u32string_view(U"гкх")) t[cp1251::kFirstSmall + idx(l)] |= kVelar;
+    markBoth(t, U"мнлрй", kSonorant);
+    markBoth(t, U"пткбдгвфсзшжщхчц", kObstruent);
+    markBoth(t, U"ёеиюя", kIotated);
+    markBoth(t, U"аиоуыэ", kPlainOrI);
+    markBoth(t, U"аоуыэ", kHard);
+    markBoth(t, U"жцчшщ", kHushing);
+    return t;
+}
+
+constexpr Table kTable = makeTable();
+
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+bool has(char c, std::uint16_t flag) { return (kTable[byteOf(c)] & flag) != 0; }
+
+}  // namespace
+
+bool isCyrLetter(char c) {
+    const unsigned char b = byteOf(c);
+    return b >= cp1251::kFirstCapital || b == cp1251::kYoCapital || b == cp1251::kYoSmall;
+}
+
+bool isCyrCapital(char c) {
+    const unsigned char b = byteOf(c);
+    return (b >= cp1251::kFirstCapital && b < cp1251::kFirstSmall) || b == cp1251::kYoCapital;
+}
+
+bool isCapital(char c) { return (c >= 'A' && c <= 'Z') || isCyrCapital(c); }
+bool isVowel(char c) { return has(c, kVowel); }
+bool isConsonant(char c) { return isCyrLetter(c) && !isVowel(c); }
+bool isConsonantProper(char c) { return isConsonant(c) && !has(c, kSignLetter); }
+bool isVelar(char c) { return has(c, kVelar); }
+bool isSonorant(char c) { return has(c, kSonorant); }
+bool isObstruent(char c) { return has(c, kObstruent); }
+bool isIotatedVowel(char c) { return has(c, kIotated); }
+bool isPlainVowelOrI(char c) { return has(c, kPlainOrI); }
+bool isHardVowel(char c) { return has(c, kHard); }
+bool isHushingOrTs(char c) { return has(c, kHushing); }
+
+bool isWesternLetter(char c) {
+    const unsigned char b = byteOf(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b >= 0xC0) return true;
+    switch (b) {
+        case 0x8A: case 0x9A: case 0x8C: case 0x9C: case 0x8E: case 0x9E: case 0x9F: return true;
+        default: return false;
+    }
+}
+
+char softPartner(char c) {
+    constexpr std::u32string_view hard = U"аэыоуАЭЫОУ";
+    constexpr std::u32string_view soft = U"яеиёюЯЕИЁЮ";
+    const auto cp1251Byte = [](char32_t l) -> unsigned char {
+        if (l == U'ё') return cp1251::kYoSmall;
+        if (l == U'Ё') return cp1251::kYoCapital;
+        return static_cast<unsigned char>(0xC0 + (l - U'А'));
+    };
+    for (size_t i = 0; i < hard.size(); ++i)
+        if (byteOf(c) == cp1251Byte(hard[i])) return char(cp1251Byte(soft[i]));
+    return c;
+}
+
+}  // namespace nerq::text
