@@ -1,0 +1,218 @@
+#include "common/text/key_reader.h"
+
+#include <algorithm>
+
+#include "common/text/case_map.h"
+#include "common/text/key_weight.h"
+
+namespace nerq::text {
+namespace {
+
+constexpr unsigned char kYoCapital = 0xA8, kYoSmall = 0xB8;
+constexpr unsigned char kYeCapital = 0xC5, kZheCapital = 0xC6;
+constexpr unsigned char kSharpS = 0xDF;
+constexpr std::size_t kMaxControlWord = 10;  // bytes after the backslash, ending byte included
+constexpr int kMaxNumber = 99999;            // "\cchs" numbers saturate here
+
+using DirectTable = PrimaryReader::DirectTable;
+
+constexpr bool isLowerAscii(unsigned char b) { return b >= 'a' && b <= 'z'; }
+constexpr bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+constexpr bool isControlWordByte(unsigned char b) { return isLowerAscii(b) || isDigit(b) || b == '-'; }
+
+// Every byte whose value is its Western weight, except those that end the key, need a look at
+// their neighbours or have no weight: they go the slow way.
+constexpr DirectTable makeWesternDirect() {
+    DirectTable t{};
+    for (int b = 0; b < 256; ++b) t[b] = kWesternWeight[b];
+    for (const int b : {0x00, 0x03, int('\r'), int(' '), int(kSharpS)}) t[b] = 0;
+    return t;
+}
+
+constexpr DirectTable makeCyrillicDirect() {
+    DirectTable t = makeWesternDirect();
+    t[kYoCapital] = t[kYoSmall] = kYeCapital;
+    for (int b = 0xC0; b <= 0xDF; ++b) t[b] = static_cast<unsigned char>(b);
+    for (int b = 0xE0; b <= 0xFF; ++b) t[b] = static_cast<unsigned char>(b - 0x20);
+    return t;
+}
+
+// Any other character set keeps the letters of its upper half as they are.
+constexpr DirectTable makeOtherCharsetDirect() {
+    DirectTable t = makeWesternDirect();
+    t[kYoCapital] = kYoCapital;
+    t[kYoSmall] = kYoSmall;
+    for (int b = 0xC0; b <= 0xFF; ++b) t[b] = static_cast<unsigned char>(b);
+    return t;
+}
+
+constinit const DirectTable kWesternDirect = makeWesternDirect();
+constinit const DirectTable kCyrillicDirect = makeCyrillicDirect();
+constinit const DirectTable kOtherCharsetDirect = makeOtherCharsetDirect();
+
+bool startsSkippedGroup(unsigned char b) {
+    return b == '"' || b == '%' || b == '(' || b == '*' || b == '+';
+}
+
+int markValue(std::string_view name, bool graveAsAcute) {
+    if (name == "acu") return 2;
+    if (name == "gra") return graveAsAcute ? 2 : 3;
+    if (name == "hat") return 4;
+    if (name == "cir") return 5;
+    if (name == "upl") return 6;
+    if (name == "dot") return 7;
+    return 9;
+}
+
+}  // namespace
+
+std::string_view KeyCursor::consumed() const {
+    return {reinterpret_cast<const char*>(begin_), offset()};
+}
+
+std::string_view KeyCursor::rest() const {
+    return {reinterpret_cast<const char*>(pos_), static_cast<std::size_t>(end_ - pos_)};
+}
+
+KeyEnd KeyCursor::endKind() const {
+    switch (peek()) {
+        case 0: return KeyEnd::End;
+        case 0x03: return KeyEnd::Separator;
+        default: return KeyEnd::Stopped;
+    }
+}
+
+std::string_view KeyCursor::readControlWordName(std::size_t limit) {
+    const std::size_t start = offset();
+    auto taken = [&] { return offset() - start; };
+    while (taken() < limit && isLowerAscii(peek())) advance();
+    const std::string_view name = consumed().substr(start);
+    int number = -1;
+    while (taken() < limit && isDigit(peek())) {
+        number = std::min(std::max(number, 0) * 10 + (peek() - '0'), kMaxNumber);
+        advance();
+    }
+    if (name == "cchs" && number >= 0) charset_ = number;
+    return name;
+}
+
+const PrimaryReader::DirectTable* PrimaryReader::directTable(int charset) {
+    if (charset == kCyrillicCharset) return &kCyrillicDirect;
+    return charset == kWesternCharset ? &kWesternDirect : &kOtherCharsetDirect;
+}
+
+int PrimaryReader::readSpecial(unsigned char byte) {
+    if (endsKey(byte)) return 0;
+    if (byte == ' ') {
+        cursor_.advance();
+        const unsigned char next = cursor_.peek();
+        return next == 0 || next == '(' ? -1 : ' ';
+    }
+    if (startsSkippedGroup(byte)) {
+        skipGroup();
+        return -1;
+    }
+    if (byte == '\\') {
+        skipControlWord();
+        return -1;
+    }
+    cursor_.advance();
+    if (byte == kSharpS && cursor_.charset() == kWesternCharset) {
+        pending_ = 'S';
+        return 'S';
+    }
+    skippedWeightless_ = true;
+    if (collected_ != nullptr) collected_->push_back(static_cast<char>(byte));
+    return -1;
+}
+
+void PrimaryReader::skipGroup() {
+    cursor_.advance();
+    while (!endsKey(cursor_.peek())) {
+        const unsigned char byte = cursor_.peek();
+        cursor_.advance();
+        if (byte == ')') return;
+    }
+}
+
+void PrimaryReader::skipControlWord() {
+    cursor_.advance();
+    // The stress marks are by far the most frequent words.
+    if (const std::string_view rest = cursor_.rest(); rest.starts_with("acu ") || rest.starts_with("gra ")) {
+        for (int i = 0; i < 4; ++i) cursor_.advance();
+        return;
+    }
+    cursor_.readControlWordName(std::string_view::npos);
+    useCharset(cursor_.charset());
+    if (const unsigned char next = cursor_.peek(); next == ' ' || next == '\\') cursor_.advance();
+}
+
+int LevelReader::next() {
+    if (pending_ != 0) return std::exchange(pending_, 0);
+    for (;;) {
+        const unsigned char byte = cursor_.peek();
+        if (endsKey(byte)) return 0;
+        if (byte == ' ' && switches_.glossEndsKey && cursor_.peekNext() == '(') return 0;
+        if (byte == '\\') {
+            if (const int value = readControlWord(); value > 0) return value;
+            continue;
+        }
+        cursor_.advance();
+        if (const int value = letterValue(byte); value > 0) return value;
+    }
+}
+
+int LevelReader::readControlWord() {
+    cursor_.advance();
+    if (const unsigned char next = cursor_.peek(); next == '\\' || next == '_') {
+        cursor_.advance();
+        return letterValue('\\');
+    }
+    const std::size_t start = cursor_.offset();
+    const std::string_view name = cursor_.readControlWordName(kMaxControlWord);
+    while (cursor_.offset() - start < kMaxControlWord && !endsKey(cursor_.peek())) {
+        const unsigned char byte = cursor_.peek();
+        cursor_.advance();
+        if (!isControlWordByte(byte)) break;
+    }
+    if (switches_.ignoreMarks) return -1;
+    pending_ = markValue(name, switches_.graveAsAcute);
+    return kControlWord;
+}
+
+int LevelReader::letterValue(unsigned char byte) {
+    const int charset = cursor_.charset();
+    if (charset == kCyrillicCharset && (byte >= 0xC0 || byte == kYoCapital || byte == kYoSmall)) {
+        return cyrillicValue(byte);
+    }
+    if (charset == kWesternCharset && byte == kSharpS && !switches_.yoEqualsYe) {
+        pending_ = switches_.foldCase ? 'S' : 's';
+        return pending_;
+    }
+    if (westernWeight(byte) != 0) {
+        return switches_.foldCase ? static_cast<unsigned char>(westUpper(static_cast<char>(byte)))
+                                  : byte;
+    }
+    return switches_.skipWeightless ? 0 : byte;
+}
+
+int LevelReader::cyrillicValue(unsigned char byte) const {
+    const int smallOffset = switches_.foldCase ? 0 : 0x20;
+    const int yo = switches_.yoEqualsYe ? kYeCapital : kZheCapital;  // ё right after е
+    if (byte == kYoCapital) return yo;
+    if (byte == kYoSmall) return yo + smallOffset;
+    if (byte < 0xE0) return byte;
+    return byte - 0x20 + smallOffset;
+}
+
+std::size_t trailingGlossStart(std::string_view text) {
+    if (text.empty() || text.back() != ')') return std::string_view::npos;
+    int depth = 0;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')') ++depth;
+        if (text[i] == '(' && --depth == 0) return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace nerq::text
