@@ -1,0 +1,42 @@
+#pragma once
+// One hive file shared by all processes of the user. Readers always see the file's current
+// content; writers serialise on a lock file and replace the hive whole, so concurrent writers
+// lose nothing and a crash never leaves half a file.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/registry/file_io.h"
+#include "platform/registry/hive.h"
+
+namespace nerq::registry {
+
+class HiveFile {
+public:
+    explicit HiveFile(std::string path);
+    const std::string& path() const { return path_; }
+
+    // The content as the file holds it now; a missing or unreadable file is an empty hive.
+    const Hive& current();
+
+    // Under the writers' lock: reads the file afresh, lets `change` edit it and saves the result
+    // when `change` reports a change. False when the file could not be read or saved; then the
+    // file is left as it was.
+    bool update(const std::function<bool(Hive&)>& change);
+
+private:
+    struct Cache {
+        std::string text;
+        FileStamp stamp;
+        bool settled = false;
+    };
+    void remember(std::string text, const FileStamp& stamp);
+    void forget();
+    std::optional<std::string> readUnderLock() const;
+
+    std::string path_;
+    std::optional<Cache> cache_;
+    Hive hive_;
+};
+
+}  // namespace nerq::registry

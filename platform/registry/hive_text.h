@@ -1,0 +1,17 @@
+#pragma once
+// A hive file: "REGEDIT4", then one "[path]" section per key, paths relative to the hive's root.
+#include <string>
+#include <string_view>
+
+#include "platform/registry/hive.h"
+#include "platform/registry/reg_parser.h"
+
+namespace nerq::registry {
+
+Hive hiveFromText(std::string_view text);
+std::string hiveToText(const Hive& hive);
+
+// Applies one parsed section at `path` of `hive`; a path beyond the limits is skipped.
+void applySection(Hive& hive, const KeyPath& path, const RegSection& section);
+
+}  // namespace nerq::registry

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# nerq-reg end to end in a registry folder of its own: set, get, export, import into a fresh
+# folder, and the exit codes.
+set -uo pipefail
+nerq_reg=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export NERQ_REGISTRY_DIR=$work/first
+
+fails=0
+expect() {  # expect NAME EXPECTED ACTUAL
+  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
+}
+
+course='/home/lena/Kurse/Russisch für Anfänger'
+"$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course"
+expect "set exit" 0 $?
+expect "get in another spelling" "$course" "$("$nerq_reg" get 'r\Quorel.exe\Projects\Vosk_tal\Dir')"
+"$nerq_reg" set 'E\Raw' $'\xff\x01a\r'
+expect "bytes stored and printed exactly" "$(printf '\xff\x01a\r\n' | od -An -tx1)" "$("$nerq_reg" get 'E\Raw' | od -An -tx1)"
+"$nerq_reg" set 'E\Win' --value Left --dword -- -8
+expect "dword" "-8" "$("$nerq_reg" get 'E\win' --value LEFT)"
+"$nerq_reg" set 'A\Note' --project Vosk_Tal --value Text $'zwei\nZeilen'
+expect "multi-line text" $'zwei\nZeilen' "$("$nerq_reg" get 'A\Note' --project Vosk_Tal --value text)"
+"$nerq_reg" set 'Settings' --value Size 10
+expect "relative place" "10" "$("$nerq_reg" get 'Settings' --value size)"
+expect "relative place lies below Software" "10" "$("$nerq_reg" get 'U\Software\Settings' --value Size)"
+
+"$nerq_reg" set 'E\_KyrKeySel' 3
+expect "selected layout read in lower case" "3" "$("$nerq_reg" get 'E\_kyrkeysel')"
+
+"$nerq_reg" export > "$work/all.reg"
+expect "export exit" 0 $?
+expect "export header" "REGEDIT4" "$(head -n 1 "$work/all.reg")"
+grep -q '^\[HKEY_LOCAL_MACHINE\\Software\\Nerq\\Quorel.exe\\Projects\\Vosk_Tal\\Dir\]$' "$work/all.reg"
+expect "export names the full root" 0 $?
+expect "export of one root" "0" "$("$nerq_reg" export HKCU | grep -c HKEY_LOCAL_MACHINE)"
+
+export NERQ_REGISTRY_DIR=$work/second
+"$nerq_reg" import "$work/all.reg"
+expect "import exit" 0 $?
+expect "imported path" "$course" "$("$nerq_reg" get 'R\Quorel.exe\Projects\Vosk_Tal\Dir')"
+expect "imported layout" "3" "$("$nerq_reg" get 'E\_kyrkeysel')"
+expect "import then export is identical" "$(cat "$work/all.reg")" "$("$nerq_reg" export)"
+
+printf 'REGEDIT4\r\n[HKCU\\Software\\Nerq\\_KyrKeySel]\r\n@="4"\r\n[-HKEY_CURRENT_USER\\Software\\Settings]\r\n' > "$work/change.reg"
+"$nerq_reg" import "$work/change.reg"
+expect "import of a Windows file" "4" "$("$nerq_reg" get 'E\_KYRKEYSEL')"
+
+"$nerq_reg" get 'Settings' --value Size >/dev/null 2>"$work/err"
+expect "missing value exit" 1 $?
+expect "missing value message" "nerq-reg: Kein Wert „Size“ unter HKEY_CURRENT_USER\Software\Settings" "$(cat "$work/err")"
+printf '[HKCU\\X]\n' > "$work/plain.txt"
+"$nerq_reg" import "$work/plain.txt" 2>/dev/null
+expect "import without header exit" 1 $?
+"$nerq_reg" import "$work/none.reg" 2>/dev/null
+expect "import of a missing file exit" 1 $?
+
+"$nerq_reg" >/dev/null 2>&1;                               expect "no command" 2 $?
+"$nerq_reg" frobnicate >/dev/null 2>&1;                    expect "unknown command" 2 $?
+"$nerq_reg" get >/dev/null 2>&1;                           expect "get without place" 2 $?
+"$nerq_reg" set 'E\X' >/dev/null 2>&1;                     expect "set without text" 2 $?
+"$nerq_reg" set 'E\X' --dword zwölf >/dev/null 2>&1;       expect "dword that is no number" 2 $?
+"$nerq_reg" get 'E\X' --value >/dev/null 2>&1;             expect "option without its value" 2 $?
+"$nerq_reg" get 'E\X' --bogus >/dev/null 2>&1;             expect "unknown option" 2 $?
+"$nerq_reg" export HKEY_USERS >/dev/null 2>&1;             expect "unknown root" 2 $?
+"$nerq_reg" --help | grep -q '^Aufruf:';                   expect "help" 0 $?
+
+[ $fails -eq 0 ]
