@@ -1,0 +1,45 @@
+#pragma once
+// The library behind the nine exports: process-wide state and the logic of each call, with
+// strings in and out. The C boundary (buffers, guards) lives in lingtor_exports.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "lang/api/language_engines.h"
+
+namespace nerq::api {
+
+class Library {
+public:
+    static Library& instance();
+
+    // Registration by the engines' units (and by tests with fakes). Resets a loaded engine.
+    void setTranscriptionFactory(TranscriptionFactory factory);
+    void setNameFactory(NameFactory factory);
+
+    std::string russIpa(std::string_view text, std::string_view options);
+    std::string adaptIpa(std::string_view code, std::int32_t kind);
+    std::string russAvanesov(std::string_view text, std::string_view options);
+    std::string russPtModify(std::string_view code, std::string_view options, std::int32_t flags);
+    // Returns the look-up result; `name` is cut to its first 139 characters and may be replaced.
+    std::int32_t sectionNames(bool noLookup, std::string& name);
+    std::string nameParts();
+    std::string nameText(std::string_view name, std::string_view options);
+
+    void setDictionaryDir(std::string dir) { dictionaryDir_ = std::move(dir); }
+    const std::string& dictionaryDir() const { return dictionaryDir_; }
+
+private:
+    TranscriptionEngine* transcription();
+    NameEngine* names();  // loaded or refreshed; may raise NerqError
+
+    TranscriptionFactory transcriptionFactory_;
+    NameFactory nameFactory_;
+    std::unique_ptr<TranscriptionEngine> transcription_;
+    bool transcriptionLoaded_ = false;
+    std::unique_ptr<NameEngine> names_;
+    std::string dictionaryDir_;  // kept for the caller; all data is found through the course
+};
+
+}  // namespace nerq::api
