@@ -1,0 +1,107 @@
+// The small renderings of the code string: cleaned, with colour markers, and the removal of
+// duplicate readings that ends the IPA and the school renderings.
+#include "lang/transcription/render_common.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lang/transcription/code_renderers.h"
+
+namespace nerq::transcription {
+namespace {
+
+constexpr char kHighlight = '\x40';
+constexpr char kEllipsis = '\x85';
+constexpr char kSecondReadingStress = '\x91';
+constexpr char kSyllabic = '\xA4';
+
+bool isControlWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+
+// Background colour of a highlight marker: "0" ends the highlight, "1" starts it.
+std::string_view highlightColour(char digit) {
+    if (digit == '0') return "0";
+    if (digit == '1') return "19";
+    return "7";
+}
+
+std::vector<std::string_view> splitReadings(std::string_view text) {
+    std::vector<std::string_view> readings;
+    for (std::size_t at = text.find(kReadingSeparator); at != std::string_view::npos;
+         at = text.find(kReadingSeparator)) {
+        readings.push_back(text.substr(0, at));
+        text.remove_prefix(at + kReadingSeparator.size());
+    }
+    readings.push_back(text);
+    return readings;
+}
+
+}  // namespace
+
+std::size_t controlWordEnd(std::string_view text, std::size_t pos) {
+    std::size_t end = std::min(pos + 1, text.size());
+    while (end < text.size() && isControlWordByte(text[end])) ++end;
+    if (end < text.size() && (text[end] == ',' || text[end] == ' ')) ++end;
+    return end;
+}
+
+std::string clean(std::string_view code) {
+    std::string out;
+    out.reserve(code.size());
+    for (char c : code) {
+        if (c == kSecondReadingStress) out += '\'';
+        else if (c != kSyllabic) out += c;
+    }
+    return out;
+}
+
+std::string colourMarkers(std::string_view code, bool colours) {
+    std::string out;
+    out.reserve(code.size() * 2);
+    // The last byte is never looked at: it is copied as it stands.
+    std::size_t i = 0;
+    for (; i + 1 < code.size(); ++i) {
+        const char c = code[i];
+        if (c == kHighlight) {
+            if (colours) {
+                out += "\\cb";
+                out += highlightColour(code[i + 1]);
+                out += ' ';
+            }
+            ++i;
+        } else if (c == kEllipsis) {
+            out += colours ? "{\\f0 ...}" : "...";
+        } else {
+            out += c == kSecondReadingStress ? '\'' : c;
+        }
+    }
+    if (i < code.size()) out += code[i];
+    return out;
+}
+
+std::string removeDuplicateReadings(std::string_view text) {
+    if (text.find(kReadingSeparator) == std::string_view::npos) return std::string(text);
+    std::string_view core = text;
+    const bool closing = core.ends_with(']');
+    if (closing) core.remove_suffix(1);
+    const bool opening = core.starts_with('[');
+    if (opening) core.remove_prefix(1);
+
+    const std::vector<std::string_view> readings = splitReadings(core);
+    std::vector<std::string_view> kept;
+    for (std::string_view reading : readings) {
+        if (std::find(kept.begin(), kept.end(), reading) == kept.end()) kept.push_back(reading);
+    }
+    if (kept.size() == readings.size()) return std::string(text);
+
+    // Each bracket goes back only where it stood, so a lone one is neither lost nor doubled.
+    std::string out(opening ? "[" : "");
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (k > 0) out += kReadingSeparator;
+        out += kept[k];
+    }
+    if (closing) out += ']';
+    return out;
+}
+
+}  // namespace nerq::transcription

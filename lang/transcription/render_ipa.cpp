@@ -1,0 +1,108 @@
+// IPA text for the viewer's phonetic font: the code string byte by byte, with the stress signs
+// held back until the half-length sign after the stressed vowel places them.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/text/marks.h"
+#include "lang/transcription/code_renderers.h"
+#include "lang/transcription/render_common.h"
+
+namespace nerq::transcription {
+namespace {
+
+struct Substitution {
+    unsigned char code;
+    std::string_view written;  // empty: the byte is dropped
+};
+
+// Codes the phonetic font has no glyph of its own for, and signs the IPA text leaves out.
+constexpr auto kSubstitutions = std::to_array<Substitution>({
+    {0x4C, "l"},     {0x9A, "s"},     {0xC8, "m"},    {0xCB, "l"},    {0xCC, "n"},    {0xCD, "r"},
+    {0xCE, "\xFC"},  {0xD4, "I"},     {0xD5, "v9"},   {0xE9, "\xE4"}, {0xFB, "\xDC"},
+    {0x97, ""},      {0x99, ""},      {0xA4, ""},     {0xBE, ""},     {0xBF, ""},     {0xC2, ""},
+    {0xD3, ""},      {0xFD, ""},
+});
+
+const Substitution* substitutionOf(unsigned char code) {
+    for (const Substitution& s : kSubstitutions) {
+        if (s.code == code) return &s;
+    }
+    return nullptr;
+}
+
+// Under the acute the font needs the dotless i, and the plain ы glyph instead of the wide one.
+char underAcute(char c) {
+    if (c == 'i') return '\xE2';
+    if (c == '\xEC') return '\xED';
+    return c;
+}
+
+class IpaWriter {
+public:
+    explicit IpaWriter(bool plain) : plain_(plain) {}
+
+    std::string render(std::string_view code) && {
+        for (std::size_t i = 0; i < code.size();) i = step(code, i);
+        return removeDuplicateReadings(out_);
+    }
+
+private:
+    // Writes the code at i; returns the index of the next code.
+    std::size_t step(std::string_view code, std::size_t i) {
+        const unsigned char c = byteAt(code, i);
+        const unsigned char next = byteAt(code, i + 1);
+        switch (c) {
+        case '\'':
+        case 0x91: pending_ = text::kMainStress; return i + 1;
+        case '`': pending_ = text::kSecondaryStress; return i + 1;
+        case ';': placeStress(); return i + 1;
+        case '\\': {
+            const std::size_t end = controlWordEnd(code, i);
+            out_ += code.substr(i, end - i);
+            return end;
+        }
+        case 'I': out_ += 'I'; return next == 0xD2 ? i + 2 : i + 1;
+        case 0xDC: out_ += char(c); return next == ':' ? i + 2 : i + 1;
+        case 0xAB:
+            // An optional fronting sign in brackets is dropped whole.
+            if ((next == 0x99 || next == 0xFD) && byteAt(code, i + 2) == 0xBB) return i + 3;
+            out_ += char(c);
+            return i + 1;
+        default:
+            if (const Substitution* s = substitutionOf(c)) out_ += s->written;
+            else out_ += char(c);
+            return i + 1;
+        }
+    }
+
+    // The pending mark goes onto the last written character, the stressed vowel.
+    void placeStress() {
+        const int level = std::exchange(pending_, 0);
+        if (out_.empty()) return;  // nothing written yet that could carry it
+        char last = out_.back();
+        out_.pop_back();
+        std::string_view mark;
+        if (level == text::kMainStress) {
+            mark = text::kAcuteMark;
+            last = underAcute(last);
+        } else if (level == text::kSecondaryStress) {
+            mark = text::kDotMark;
+        }
+        if (!plain_) out_ += "{\\cs470 ";
+        out_ += mark;
+        out_ += last;
+        if (!plain_) out_ += '}';
+    }
+
+    bool plain_;
+    std::string out_;
+    int pending_ = 0;
+};
+
+}  // namespace
+
+std::string toIpa(std::string_view code, bool plain) { return IpaWriter(plain).render(code); }
+
+}  // namespace nerq::transcription
