@@ -25,14 +25,7 @@ int compareValues(Reader& a, Reader& b) {
 // The same for the first level, with a fast lane through the bytes that map straight to a value.
 int compareValues(PrimaryReader& a, PrimaryReader& b) {
     for (;;) {
-        const int directA = a.peekDirect();
-        const int directB = b.peekDirect();
-        if (directA != 0 && directB != 0) {
-            if (directA != directB) return directA < directB ? -1 : 1;
-            a.skipDirect();
-            b.skipDirect();
-            continue;
-        }
+        if (const int order = PrimaryReader::compareDirectRun(a, b); order != 0) return order;
         const int valueA = a.next();
         const int valueB = b.next();
         if (valueA != valueB) return valueA < valueB ? -1 : 1;
@@ -72,6 +65,16 @@ int compareGlosses(const PrimaryReader& a, const PrimaryReader& b) {
     return compareValues(readerA, readerB);
 }
 
+// Keys with the same first-level letters, both read to their end: punctuation, then glosses.
+[[gnu::noinline]] int compareEqualLetters(const PrimaryReader& a, const PrimaryReader& b,
+                                          int charsetA, bool withParenthesisRule, int charsetB) {
+    if (a.skippedWeightless() || b.skippedWeightless()) {
+        const int order = compareWeightless(a.cursor().key(), b.cursor().key(), charsetA, charsetB);
+        if (order != 0) return order;
+    }
+    return withParenthesisRule ? compareGlosses(a, b) : 0;
+}
+
 struct LevelResult {
     int order;
     KeyCursor stopA;  // where each key ended
@@ -90,7 +93,7 @@ LevelResult compareFinerLevels(std::string_view a, std::string_view b, int chars
                                unsigned options, int charsetB) {
     LevelSwitches switches;
     switches.glossEndsKey = (options & key_option::kGlossEndsKey) != 0;
-    LevelResult result = compareLevel(a, b, charsetA, charsetB, switches);
+    LevelResult result = compareLevel(a, b, charsetA, charsetB, switches);  // accented letters
     auto differs = [&] {
         result = compareLevel(a, b, charsetA, charsetB, switches);
         return result.order != 0;
@@ -103,7 +106,7 @@ LevelResult compareFinerLevels(std::string_view a, std::string_view b, int chars
         switches.graveAsAcute = (options & key_option::kGraveAsAcute) != 0;
         if (differs()) return result;
     }
-    switches.skipWeightless = false;
+    switches.skipWeightless = false;  // punctuation
     if (differs() || (options & key_option::kNoCaseLevel) != 0) return result;
     switches.foldCase = false;
     differs();
@@ -111,39 +114,58 @@ LevelResult compareFinerLevels(std::string_view a, std::string_view b, int chars
     return result;
 }
 
-}  // namespace
-
-int comparePrimary(std::string_view a, std::string_view b, int charsetA,
-                   bool withParenthesisRule, int charsetB) {
-    PrimaryReader readerA(a, charsetA), readerB(b, charsetB);
-    if (const int order = compareValues(readerA, readerB); order != 0) return order;
-    if (readerA.skippedWeightless() || readerB.skippedWeightless()) {
-        if (const int order = compareWeightless(a, b, charsetA, charsetB); order != 0) return order;
-    }
-    return withParenthesisRule ? compareGlosses(readerA, readerB) : 0;
+bool parenthesisRule(unsigned options) {
+    return (options & (key_option::kPrimaryOnly | key_option::kGlossEndsKey)) == 0;
 }
 
-int compareKeys(std::string_view a, std::string_view b, int charsetA, unsigned options,
-                int charsetB) {
-    using namespace key_option;
-    if ((options & kReverse) != 0) return compareReverse(a, b, charsetA, options, charsetB);
-    const bool parenthesisRule = (options & (kPrimaryOnly | kGlossEndsKey)) == 0;
+// Keys equal at the first level: the finer levels decide, then where each key ended; when both
+// go on after a 0x03, their next parts are compared from the first level on.
+[[gnu::noinline]] int compareAfterFirstLevel(std::string_view a, std::string_view b, int charsetA,
+                                             unsigned options, int charsetB) {
     for (;;) {
-        const int order = comparePrimary(a, b, charsetA, parenthesisRule, charsetB);
-        if (order != 0 || (options & kPrimaryOnly) != 0) return order;
         if (charsetA == charsetB && a == b) return 0;  // spares the finer levels
         const LevelResult levels = compareFinerLevels(a, b, charsetA, options, charsetB);
         if (levels.order != 0) return levels.order;
         const KeyEnd endA = levels.stopA.endKind(), endB = levels.stopB.endKind();
-        if (endA == KeyEnd::Separator && endB == KeyEnd::Separator) {
-            a = levels.stopA.rest().substr(1);
-            b = levels.stopB.rest().substr(1);
-            continue;
+        if (endA != KeyEnd::Separator || endB != KeyEnd::Separator) {
+            // Ranked on both sides alike: a key that ends sorts before one stopped early (CR, or
+            // a gloss that ends the key), and both before one that goes on with a further part.
+            return sign(static_cast<int>(endA) - static_cast<int>(endB));
         }
-        // Ranked on both sides alike: a key that ends sorts before one stopped early (CR, or a
-        // gloss that ends the key), and both before one that goes on with a further part.
-        return sign(static_cast<int>(endA) - static_cast<int>(endB));
+        a = levels.stopA.rest().substr(1);
+        b = levels.stopB.rest().substr(1);
+        const int order = comparePrimary(a, b, charsetA, parenthesisRule(options), charsetB);
+        if (order != 0) return order;
     }
+}
+
+// Out of line, like the rarer paths above, so that the early answers of compareKeys stay cheap.
+[[gnu::noinline]] int compareAllLevels(std::string_view a, std::string_view b, int charsetA,
+                                       unsigned options, int charsetB) {
+    const int order = comparePrimary(a, b, charsetA, parenthesisRule(options), charsetB);
+    if (order != 0 || (options & key_option::kPrimaryOnly) != 0) return order;
+    return compareAfterFirstLevel(a, b, charsetA, options, charsetB);
+}
+
+}  // namespace
+
+int comparePrimary(std::string_view a, std::string_view b, int charsetA, bool withParenthesisRule,
+                   int charsetB) {
+    PrimaryReader readerA(a, charsetA), readerB(b, charsetB);
+    if (const int order = compareValues(readerA, readerB); order != 0) return order;
+    return compareEqualLetters(readerA, readerB, charsetA, withParenthesisRule, charsetB);
+}
+
+int compareKeys(std::string_view a, std::string_view b, int charsetA, unsigned options,
+                int charsetB) {
+    if ((options & key_option::kReverse) != 0) {
+        return compareReverse(a, b, charsetA, options, charsetB);
+    }
+    // Most comparisons of a sort end at the first letter: answered before any reader is set up.
+    const int firstA = PrimaryReader::firstDirectValue(a, charsetA);
+    const int firstB = PrimaryReader::firstDirectValue(b, charsetB);
+    if (firstA != firstB && firstA != 0 && firstB != 0) return firstA < firstB ? -1 : 1;
+    return compareAllLevels(a, b, charsetA, options, charsetB);
 }
 
 int compareReverse(std::string_view a, std::string_view b, int charsetA, unsigned options,

@@ -25,8 +25,8 @@ int compareKeys(std::string_view a, std::string_view b, int charsetA, unsigned o
 
 // The first level alone. With the parenthesis rule a key that ends in a parenthesised part sorts
 // after the same key without it, and two such parts are compared with each other.
-int comparePrimary(std::string_view a, std::string_view b, int charsetA,
-                   bool withParenthesisRule, int charsetB);
+int comparePrimary(std::string_view a, std::string_view b, int charsetA, bool withParenthesisRule,
+                   int charsetB);
 
 // compareKeys on both keys rewritten back to front (see reverseKey).
 int compareReverse(std::string_view a, std::string_view b, int charsetA, unsigned options,

@@ -61,8 +61,9 @@ std::string randomKey(Random& random) {
 // One small edit that keeps most of the key: case, ё, a mark, a gloss, a separator, a cut.
 std::string nearCopy(std::string key, Random& random) {
     static const std::vector<std::string> kInserts = {
-        "\\acu ", "\\gra ", "\\dot ", "\\cchs0 ", "\\cchs204 ", " (1)", " (2)", "\x03", "\r",
-        std::string(1, '\0'), "-", "\"", "\xB8", "\xE5"};
+        "\\acu ", "\\gra ", "\\dot ", "\\cchs0 ", "\\cchs204 ",
+        " (1)",   " (2)",   "\x03",   "\r",       std::string(1, '\0'),
+        "-",      "\"",     "\xB8",   "\xE5"};
     const std::size_t at = pick(random, key.size() + 1);
     switch (pick(random, 4)) {
         case 0:
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Setting{kWesternCharset, kGlossEndsKey | kNoCaseLevel}),
     [](const ::testing::TestParamInfo<Setting>& setting) {
         return (setting.param.charset == kCyrillicCharset ? std::string("Cyrillic")
-                                                       : std::string("Western")) +
+                                                          : std::string("Western")) +
                "_options" + std::to_string(setting.param.options);
     });
 

@@ -38,19 +38,19 @@ void expectOrder(const std::vector<Case>& cases) {
 }
 
 // Keys written in UTF-8 are expected to sort in the given order, each strictly after the last.
-void expectSorted(const std::vector<std::string>& utf8Keys, unsigned options = 0) {
+void expectSorted(const std::vector<std::string>& utf8Keys) {
     std::vector<std::string> keys;
     for (const auto& key : utf8Keys) keys.push_back(cp(key));
     std::vector<std::string> sorted = keys;
     std::reverse(sorted.begin(), sorted.end());
     std::sort(sorted.begin(), sorted.end(), [&](const std::string& x, const std::string& y) {
-        return compareKeys(x, y, kCyr, options, kCyr) < 0;
+        return compareKeys(x, y, kCyr, 0, kCyr) < 0;
     });
     std::vector<std::string> shown;
     for (const auto& key : sorted) shown.push_back(u8(key));
     EXPECT_EQ(shown, utf8Keys);
     for (std::size_t i = 1; i < keys.size(); ++i) {
-        EXPECT_EQ(compareKeys(keys[i - 1], keys[i], kCyr, options, kCyr), -1) << utf8Keys[i];
+        EXPECT_EQ(compareKeys(keys[i - 1], keys[i], kCyr, 0, kCyr), -1) << utf8Keys[i];
     }
 }
 
@@ -96,7 +96,8 @@ TEST(CompareKeys, CharsetSwitchInsideTheKey) {
     EXPECT_EQ(comparePrimary(cp("дом"), "aii", kWest, false, kWest), 0);
     EXPECT_EQ(comparePrimary(switched, cp("ДОМ"), kWest, false, kCyr), 0);
     EXPECT_EQ(comparePrimary(switched, "aii", kWest, false, kWest), 1);
-    EXPECT_EQ(comparePrimary(switched + "\\cchs0 " + de("é"), cp("дом") + "e", kWest, false, kCyr), 0)
+    EXPECT_EQ(comparePrimary(switched + "\\cchs0 " + de("é"), cp("дом") + "e", kWest, false, kCyr),
+              0)
         << "back in Western text é folds to E";
     EXPECT_EQ(comparePrimary(switched + de("é"), cp("дом") + "e", kWest, false, kCyr), 1)
         << "still in Cyrillic text the byte of é is щ";
@@ -124,6 +125,7 @@ TEST(CompareKeys, SkippedGroupsAndPunctuation) {
         {"punctuation decides after letters", cp("аб"), cp("а-б"), kPrimaryOnly, -1},
         {"earlier punctuation sorts later", cp("-аб"), cp("а-б"), kPrimaryOnly, 1},
         {"letters before punctuation", cp("а-б"), cp("ав"), 0, -1},
+        {"punctuation after a blank that counts", " _", " \x03", kPrimaryOnly, 1},
     });
 }
 
@@ -167,7 +169,7 @@ TEST(CompareKeys, WhereTheKeyEnds) {
 
 TEST(CompareKeys, ByteOneIsALetterNotTheEnd) {
     expectOrder({
-        {"case after byte 1", "a\x01" "b", "a\x01" "B", 0, -1, kWest},
+        {"case after byte 1", "a\1b", "a\1B", 0, -1, kWest},
     });
 }
 

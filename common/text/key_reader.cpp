@@ -14,11 +14,8 @@ constexpr unsigned char kSharpS = 0xDF;
 constexpr std::size_t kMaxControlWord = 10;  // bytes after the backslash, ending byte included
 constexpr int kMaxNumber = 99999;            // "\cchs" numbers saturate here
 
-using DirectTable = PrimaryReader::DirectTable;
-
 constexpr bool isLowerAscii(unsigned char b) { return b >= 'a' && b <= 'z'; }
 constexpr bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-constexpr bool isControlWordByte(unsigned char b) { return isLowerAscii(b) || isDigit(b) || b == '-'; }
 
 // Every byte whose value is its Western weight, except those that end the key, need a look at
 // their neighbours or have no weight: they go the slow way.
@@ -46,9 +43,31 @@ constexpr DirectTable makeOtherCharsetDirect() {
     return t;
 }
 
-constinit const DirectTable kWesternDirect = makeWesternDirect();
-constinit const DirectTable kCyrillicDirect = makeCyrillicDirect();
-constinit const DirectTable kOtherCharsetDirect = makeOtherCharsetDirect();
+// Bytes that stand for themselves, read on a key from some position; "\acu " and "\gra ", by far
+// the most frequent control words, are stepped over on the way.
+class DirectRun {
+public:
+    DirectRun(std::string_view text, const DirectTable& direct) : text_(text), direct_(direct) {}
+
+    // The value at the current position, 0 when the byte there needs the slow way.
+    int value() {
+        for (;;) {
+            const auto byte = static_cast<unsigned char>(pos_ < text_.size() ? text_[pos_] : 0);
+            if (const int value = direct_[byte]; value != 0 || byte != '\\') return value;
+            const std::string_view mark = text_.substr(pos_, kStressMarkLength);
+            if (mark != "\\acu " && mark != "\\gra ") return 0;
+            pos_ += kStressMarkLength;
+        }
+    }
+    void advance() { ++pos_; }
+    std::size_t position() const { return pos_; }
+
+private:
+    static constexpr std::size_t kStressMarkLength = 5;
+    std::string_view text_;
+    const DirectTable& direct_;
+    std::size_t pos_ = 0;
+};
 
 bool startsSkippedGroup(unsigned char b) {
     return b == '"' || b == '%' || b == '(' || b == '*' || b == '+';
@@ -66,19 +85,14 @@ int markValue(std::string_view name, bool graveAsAcute) {
 
 }  // namespace
 
-std::string_view KeyCursor::consumed() const {
-    return {reinterpret_cast<const char*>(begin_), offset()};
-}
-
-std::string_view KeyCursor::rest() const {
-    return {reinterpret_cast<const char*>(pos_), static_cast<std::size_t>(end_ - pos_)};
-}
-
 KeyEnd KeyCursor::endKind() const {
     switch (peek()) {
-        case 0: return KeyEnd::End;
-        case 0x03: return KeyEnd::Separator;
-        default: return KeyEnd::Stopped;
+        case 0:
+            return KeyEnd::End;
+        case 0x03:
+            return KeyEnd::Separator;
+        default:
+            return KeyEnd::Stopped;
     }
 }
 
@@ -96,9 +110,29 @@ std::string_view KeyCursor::readControlWordName(std::size_t limit) {
     return name;
 }
 
-const PrimaryReader::DirectTable* PrimaryReader::directTable(int charset) {
-    if (charset == kCyrillicCharset) return &kCyrillicDirect;
-    return charset == kWesternCharset ? &kWesternDirect : &kOtherCharsetDirect;
+namespace detail {
+constinit const DirectTable kWesternDirect = makeWesternDirect();
+constinit const DirectTable kCyrillicDirect = makeCyrillicDirect();
+constinit const DirectTable kOtherCharsetDirect = makeOtherCharsetDirect();
+}  // namespace detail
+
+int PrimaryReader::compareDirectRun(PrimaryReader& a, PrimaryReader& b) {
+    if (a.pending_ != 0 || b.pending_ != 0) return 0;
+    DirectRun runA(a.cursor_.rest(), *a.direct_), runB(b.cursor_.rest(), *b.direct_);
+    int order = 0;
+    for (;;) {
+        const int valueA = runA.value(), valueB = runB.value();
+        if (valueA == 0 || valueB == 0) break;
+        if (valueA != valueB) {
+            order = valueA < valueB ? -1 : 1;
+            break;
+        }
+        runA.advance();
+        runB.advance();
+    }
+    a.cursor_.skip(runA.position());
+    b.cursor_.skip(runB.position());
+    return order;
 }
 
 int PrimaryReader::readSpecial(unsigned char byte) {
@@ -137,11 +171,6 @@ void PrimaryReader::skipGroup() {
 
 void PrimaryReader::skipControlWord() {
     cursor_.advance();
-    // The stress marks are by far the most frequent words.
-    if (const std::string_view rest = cursor_.rest(); rest.starts_with("acu ") || rest.starts_with("gra ")) {
-        for (int i = 0; i < 4; ++i) cursor_.advance();
-        return;
-    }
     cursor_.readControlWordName(std::string_view::npos);
     useCharset(cursor_.charset());
     if (const unsigned char next = cursor_.peek(); next == ' ' || next == '\\') cursor_.advance();

@@ -35,12 +35,17 @@ public:
     void advance() { ++pos_; }
 
     int charset() const { return charset_; }
-    void setCharset(int charset) { charset_ = charset; }
 
-    // The text read so far and the text from the current position on.
+    // The whole key, the text read so far and the text from the current position on.
+    std::string_view key() const {
+        return {reinterpret_cast<const char*>(begin_), static_cast<std::size_t>(end_ - begin_)};
+    }
     std::size_t offset() const { return static_cast<std::size_t>(pos_ - begin_); }
-    std::string_view consumed() const;
-    std::string_view rest() const;
+    std::string_view consumed() const { return {reinterpret_cast<const char*>(begin_), offset()}; }
+    std::string_view rest() const {
+        return {reinterpret_cast<const char*>(pos_), static_cast<std::size_t>(end_ - pos_)};
+    }
+    void skip(std::size_t count) { pos_ += count; }
     KeyEnd endKind() const;
 
     // Reads the lower-case name and the number after a backslash (the cursor stands behind the
@@ -57,18 +62,34 @@ private:
 
 inline bool endsKey(unsigned char byte) { return byte == 0 || byte == 0x03 || byte == '\r'; }
 
+// Bytes a control word is made of after its backslash.
+inline bool isControlWordByte(unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-';
+}
+
+// Bytes whose primary value is the table entry itself; 0 sends the byte the slow way.
+using DirectTable = std::array<unsigned char, 256>;
+
+namespace detail {
+extern const DirectTable kWesternDirect;
+extern const DirectTable kCyrillicDirect;
+extern const DirectTable kOtherCharsetDirect;
+}  // namespace detail
+
 // The first level: base letters only. Marks, control words, parenthesised and quoted groups are
 // skipped, case and ё are folded; bytes without weight are skipped and may be collected.
 class PrimaryReader {
 public:
-    PrimaryReader(std::string_view key, int charset) : cursor_(key, charset) { useCharset(charset); }
+    PrimaryReader(std::string_view key, int charset) : cursor_(key, charset) {
+        useCharset(charset);
+    }
 
     // Next value, 0 at the end of the key.
     int next() {
         if (pending_ != 0) return std::exchange(pending_, 0);
         for (;;) {
             const unsigned char byte = cursor_.peek();
-            if (const unsigned char value = (*direct_)[byte]; value != 0) {
+            if (const int value = (*direct_)[byte]; value != 0) {
                 cursor_.advance();
                 return value;
             }
@@ -76,25 +97,31 @@ public:
         }
     }
 
-    // The value of the current byte when it needs no further look (no state, no neighbours),
-    // else 0; skipDirect() then steps over it. The fast lane of comparisons.
-    int peekDirect() const { return pending_ == 0 ? (*direct_)[cursor_.peek()] : 0; }
-    void skipDirect() { cursor_.advance(); }
+    // The fast lane of comparisons: reads both keys on while their bytes stand for themselves
+    // (letters; stress marks are stepped over). Returns the order of the first values that
+    // differ, or 0 when a reader has come to a byte that needs next().
+    static int compareDirectRun(PrimaryReader& a, PrimaryReader& b);
+
+    // The value of a key's first byte when that byte stands for itself, else 0.
+    static int firstDirectValue(std::string_view key, int charset) {
+        return key.empty() ? 0 : (*directTable(charset))[static_cast<unsigned char>(key[0])];
+    }
 
     // Bytes without weight skipped from now on are appended to `sink` (null: not collected).
     void collectInto(std::string* sink) { collected_ = sink; }
     bool skippedWeightless() const { return skippedWeightless_; }
     const KeyCursor& cursor() const { return cursor_; }
 
-    // Bytes whose value is the table entry itself; 0 sends the byte to readSpecial.
-    using DirectTable = std::array<unsigned char, 256>;
-
 private:
     int readSpecial(unsigned char byte);  // -1: skipped, read on
     void skipGroup();
     void skipControlWord();
     void useCharset(int charset) { direct_ = directTable(charset); }
-    static const DirectTable* directTable(int charset);
+    static const DirectTable* directTable(int charset) {
+        return charset == kCyrillicCharset  ? &detail::kCyrillicDirect
+               : charset == kWesternCharset ? &detail::kWesternDirect
+                                            : &detail::kOtherCharsetDirect;
+    }
 
     KeyCursor cursor_;
     const DirectTable* direct_ = nullptr;

@@ -7,15 +7,13 @@
 namespace nerq::text {
 namespace {
 
-bool isControlWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
-
 // Length of the piece that starts at `pos`: a control word with its blank, an escaped backslash
 // or a single byte.
 std::size_t pieceLength(std::string_view text, std::size_t pos) {
     if (text[pos] != '\\' || pos + 1 == text.size()) return 1;
     if (text[pos + 1] == '\\' || text[pos + 1] == '_') return 2;
     std::size_t end = pos + 1;
-    while (end < text.size() && isControlWordByte(text[end])) ++end;
+    while (end < text.size() && isControlWordByte(static_cast<unsigned char>(text[end]))) ++end;
     if (end < text.size() && text[end] == ' ') ++end;
     return end - pos;
 }

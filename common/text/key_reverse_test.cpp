@@ -28,9 +28,7 @@ TEST(ReverseKey, ReversesLettersButNotControlWordsOrGlosses) {
     for (const auto& c : cases) EXPECT_EQ(u8(reverseKey(cp(c.key))), c.reversed) << c.key;
 }
 
-TEST(ReverseKey, StopsAtNul) {
-    EXPECT_EQ(reverseKey(std::string("ab\0cd", 5)), "ba");
-}
+TEST(ReverseKey, StopsAtNul) { EXPECT_EQ(reverseKey(std::string("ab\0cd", 5)), "ba"); }
 
 }  // namespace
 }  // namespace nerq::text

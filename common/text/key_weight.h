@@ -16,19 +16,19 @@ constexpr void setRange(WeightTable& t, int first, int last, char weight) {
 
 constexpr WeightTable makeWesternWeights() {
     WeightTable t{};
-    for (const int b : {0x03, int('\r'), int(' '), int('`'), 0xF0}) t[b] = static_cast<unsigned char>(b);
+    for (const int b : {0x03, int('\r'), int(' '), int('`'), 0xF0})
+        t[b] = static_cast<unsigned char>(b);
     for (int b = '0'; b <= '9'; ++b) t[b] = static_cast<unsigned char>(b);
     for (int b = 'A'; b <= 'Z'; ++b) t[b] = static_cast<unsigned char>(b);
     for (int b = 'a'; b <= 'z'; ++b) t[b] = static_cast<unsigned char>(b - 'a' + 'A');
     t[0x00] = 0x01;
     t['@'] = 'A';
     constexpr std::pair<int, char> kSingles[] = {
-        {0x83, 'F'}, {0x8A, 'S'}, {0x8C, 'O'}, {0x92, 'S'}, {0x94, 'O'}, {0x99, 'T'},
-        {0x9A, 'S'}, {0x9C, 'O'}, {0x9F, 'Y'}, {0xA1, 'I'}, {0xA2, 'C'}, {0xA5, 'Y'},
-        {0xA9, 'C'}, {0xAA, 'A'}, {0xAE, 'R'}, {0xB0, '0'}, {0xB2, '2'}, {0xB3, '3'},
-        {0xB5, 'M'}, {0xB9, '1'}, {0xBC, '1'}, {0xBD, '1'}, {0xBE, '3'}, {0xC7, 'C'},
-        {0xD0, 'D'}, {0xD1, 'N'}, {0xD8, 'O'}, {0xDD, 'Y'}, {0xDF, 'S'}, {0xE7, 'C'},
-        {0xF1, 'N'}, {0xF8, 'O'}, {0xFD, 'Y'}, {0xFF, 'Y'},
+        {0x83, 'F'}, {0x8A, 'S'}, {0x8C, 'O'}, {0x92, 'S'}, {0x94, 'O'}, {0x99, 'T'}, {0x9A, 'S'},
+        {0x9C, 'O'}, {0x9F, 'Y'}, {0xA1, 'I'}, {0xA2, 'C'}, {0xA5, 'Y'}, {0xA9, 'C'}, {0xAA, 'A'},
+        {0xAE, 'R'}, {0xB0, '0'}, {0xB2, '2'}, {0xB3, '3'}, {0xB5, 'M'}, {0xB9, '1'}, {0xBC, '1'},
+        {0xBD, '1'}, {0xBE, '3'}, {0xC7, 'C'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD8, 'O'}, {0xDD, 'Y'},
+        {0xDF, 'S'}, {0xE7, 'C'}, {0xF1, 'N'}, {0xF8, 'O'}, {0xFD, 'Y'}, {0xFF, 'Y'},
     };
     for (const auto& [b, weight] : kSingles) t[b] = static_cast<unsigned char>(weight);
     setRange(t, 0xC0, 0xC6, 'A');
