@@ -1,0 +1,56 @@
+#pragma once
+// Test support for the section readers: fixture files written from UTF-8 text into a temporary
+// folder (Cyrillic as CP1251, which is what the readers see) and a recording message sink.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/env/message_box.h"
+#include "common/stream/test_folder.h"
+#include "common/text/text_test_util.h"
+
+namespace nerq::sections::testing {
+
+using text::testing::cp;
+using text::testing::u8;
+
+// Records every message box shown while it lives.
+class RecordedMessages {
+public:
+    RecordedMessages() : previous_(env::setMessageSink(sink_)) {}
+    ~RecordedMessages() { env::setMessageSink(previous_); }
+    RecordedMessages(const RecordedMessages&) = delete;
+    RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> texts;
+        for (const auto& message : sink_->messages) texts.push_back(message.text);
+        return texts;
+    }
+    const std::vector<env::BoxMessage>& messages() const { return sink_->messages; }
+
+private:
+    std::shared_ptr<env::RecordingSink> sink_ = std::make_shared<env::RecordingSink>();
+    std::shared_ptr<env::MessageSink> previous_;
+};
+
+// A temporary folder whose fixture files are given in UTF-8 and stored in CP1251.
+class Fixtures {
+public:
+    std::string write(std::string_view name, std::string_view utf8) const {
+        return folder.write(name, cp(utf8));
+    }
+    std::string writeBytes(std::string_view name, std::string_view bytes) const {
+        return folder.write(name, bytes);
+    }
+    std::string path(std::string_view name) const { return folder.path(name); }
+    // Gives the file a modification time the packed file time tells apart from others.
+    static void setTime(const std::string& file, int minute) {
+        stream::setModificationTime(file, stream::localTime(2023, 5, 17, 12, minute, 0));
+    }
+
+    stream::TestFolder folder;
+};
+
+}  // namespace nerq::sections::testing
