@@ -19,10 +19,10 @@ show() {  # show TITLE COMMAND...
 }
 
 echo "Kursverzeichnis laut Registrierung: $("$reg" get 'R\Quorel.exe\Projects\Vosk_tal\Dir')"
-show "IPA-Umschrift (RussIpa)" ipa 'Фита́' 'молоко́'
-show "Schulumschrift (RussAvanesov)" school --rich 'Фита́'
-show "Lautcode bereinigen (AdaptIpa, Art 1)" adapt --kind 1 'ma‘ma¤'
-show "Rich-Text-Hülle (RussPTModify)" ptmodify --options AW 'code'
-show "Unbekannte Option (RussPTModify)" ptmodify --options X 'code'
-show "Name ohne Nachschlagen (getSectionNames)" section --no-lookup 'Ива́н'
-show "Namensteile (getRuNameParts)" name-parts
+show "IPA-Umschrift (RussIpa, als Unicode-IPA)" ipa 'Здра́вствуйте!' 'Что э́то тако́е?' 'Мы не́ были в Москве́.'
+show "Schulumschrift (RussAvanesov)" school 'Здра́вствуйте!' 'Что э́то тако́е?'
+show "Lautcode der Transkription" code 'Что э́то тако́е?'
+show "Bytes für die Lautschrift des Betrachters" ipa --font-bytes 'Что э́то тако́е?'
+show "Rich-Text für den Betrachter (RussPTModify)" ptmodify --options AN "'Sto"
+show "Vorname tolerant nachschlagen (getSectionNames)" section 'петр'
+show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lang/api/course_directory.h"
+#include "lang/api/default_engines.h"
 
 namespace nerq::api {
 namespace {
@@ -20,6 +21,9 @@ std::string withoutByte(std::string_view s, char byte) {
 char optionAt(std::string_view options, std::size_t i) { return i < options.size() ? options[i] : '\0'; }
 
 }  // namespace
+
+Library::Library()
+    : transcriptionFactory_(defaultTranscriptionFactory()), nameFactory_(defaultNameFactory()) {}
 
 Library& Library::instance() {
     static Library library;
@@ -58,6 +62,11 @@ std::string Library::russIpa(std::string_view text, std::string_view options) {
     TranscriptionEngine* engine = transcription();
     if (!engine) return {};
     return engine->ipa(withoutByte(engine->toCode(text), kSyllabicMark), true);
+}
+
+std::string Library::phoneticCode(std::string_view text) {
+    TranscriptionEngine* engine = transcription();
+    return engine ? engine->toCode(text) : std::string();
 }
 
 std::string Library::adaptIpa(std::string_view code, std::int32_t kind) {

@@ -13,12 +13,16 @@ namespace nerq::api {
 class Library {
 public:
     static Library& instance();
+    Library();  // with the course's engines
 
     // Registration by the engines' units (and by tests with fakes). Resets a loaded engine.
     void setTranscriptionFactory(TranscriptionFactory factory);
     void setNameFactory(NameFactory factory);
 
     std::string russIpa(std::string_view text, std::string_view options);
+    // The phonetic code string the transcription exports render (syllabic marks kept); for the
+    // command line, which shows it and renders it as Unicode IPA.
+    std::string phoneticCode(std::string_view text);
     std::string adaptIpa(std::string_view code, std::int32_t kind);
     std::string russAvanesov(std::string_view text, std::string_view options);
     std::string russPtModify(std::string_view code, std::string_view options, std::int32_t flags);

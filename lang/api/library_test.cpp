@@ -1,3 +1,4 @@
+#include "lang/api/default_engines.h"
 #include "lang/api/library.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ protected:
         library.setNameFactory([this] { return std::make_unique<FakeNames>(brokenNames); });
     }
     void TearDown() override {
-        library.setTranscriptionFactory({});
-        library.setNameFactory({});
+        library.setTranscriptionFactory(defaultTranscriptionFactory());
+        library.setNameFactory(defaultNameFactory());
     }
 
     Library& library = Library::instance();

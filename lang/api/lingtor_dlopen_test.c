@@ -37,8 +37,48 @@ static void fill(void) { memset(buf, '#', sizeof buf); }
         memcpy(&var, &symbol, sizeof var);   \
     } while (0)
 
+/* The sample course's names and rules: real answers through the buffer contracts. */
+static void withSampleCourse(BoundedFn russIpa, BoundedFn russAvanesov, SectionFn sectionNames, PartsFn nameParts,
+                             TextFn nameText) {
+    int32_t cap;
+    fill();
+    check(nameParts("x", buf, 3) == 0 && memcmp(buf, "\r\n\0#", 4) == 0, "name parts, capacity 3");
+    fill();
+    nameParts("x", buf, 2);
+    check(memcmp(buf, "\r\0#", 3) == 0, "name parts, capacity 2");
+    fill();
+    nameParts("x", buf, 1);
+    check(buf[0] == '#', "name parts, capacity 1 writes nothing");
+
+    fill();
+    check(sectionNames(1, "Ivan", buf, 10, 0) == 0 && strcmp(buf, "Ivan") == 0, "noLookup echoes");
+    fill();
+    check(sectionNames(1, "Alexandra", buf, 5, 0) == 0 && memcmp(buf, "Alex\0#", 6) == 0, "echo is cut to capacity");
+    fill();
+    /* петр finds Пётр at the first comparison level */
+    check(sectionNames(0, "\xEF\xE5\xF2\xF0", buf, 20, 0) == 1 && strcmp(buf, "\xCF\xB8\xF2\xF0") == 0,
+          "tolerant look-up gives the stored name");
+
+    cap = 64;
+    fill();
+    check(nameText("\xCF\xE5\xF2\xFF", buf, &cap, "") > 6 && memcmp(buf, "\xCF\xE5\xF2\xFF\r\n", 6) == 0,
+          "name text begins with the name and CR LF");
+    cap = 10;
+    fill();
+    check(nameText("\xCF\xE5\xF2\xFF", buf, &cap, "") == 8 && strlen(buf) == 8 && buf[9] == '#' && cap == 2,
+          "a text longer than the capacity is cut to capacity - 2");
+
+    fill();
+    russIpa(buf, 63, "\xF4\xE8\xF2\\acu \xE0", ""); /* фит\acu а */
+    check(buf[0] != 0 && strchr(buf, '\xA4') == NULL, "RussIpa transcribes from the course's rules");
+    fill();
+    russAvanesov(buf, 63, "\xF4\xE8\xF2\\acu \xE0", "");
+    check(buf[0] != 0, "RussAvanesov transcribes");
+}
+
 int main(int argc, char** argv) {
-    if (argc < 2) return 2;
+    if (argc < 3) return 2;
+    const char* mode = argv[2];
     void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         printf("dlopen: %s\n", dlerror());
@@ -91,34 +131,21 @@ int main(int argc, char** argv) {
     adaptIpa(buf, 63, "a\x91" "b\xA4" "c", 1);
     check(strcmp(buf, "a'bc") == 0, "AdaptIpa kind 1 cleans the code string");
     fill();
-    adaptIpa(buf, -3, "abc", 0);
+    adaptIpa(buf, -3, "", 0);
     check(buf[0] == 0 && buf[1] == '#', "AdaptIpa empty result is one zero byte");
 
-    /* Append-to-buffer. */
-    fill();
-    check(nameParts("x", buf, 3) == 0 && memcmp(buf, "\r\n\0#", 4) == 0, "name parts, capacity 3");
-    fill();
-    nameParts("x", buf, 2);
-    check(memcmp(buf, "\r\0#", 3) == 0, "name parts, capacity 2");
-    fill();
-    nameParts("x", buf, 1);
-    check(buf[0] == '#', "name parts, capacity 1 writes nothing");
-
-    fill();
-    check(sectionNames(1, "Ivan", buf, 10, 0) == 0 && strcmp(buf, "Ivan") == 0, "noLookup echoes");
-    fill();
-    check(sectionNames(1, "Alexandra", buf, 5, 0) == 0 && memcmp(buf, "Alex\0#", 6) == 0, "echo is cut to capacity");
-
-    {
+    check(setDir("/nowhere") == 0 && freeData() == 0, "SetDictionaryDir and FreeData return 0");
+    if (strcmp(mode, "sample") == 0) {
+        withSampleCourse(russIpa, russAvanesov, sectionNames, nameParts, nameText);
+    } else {
+        /* The names files cannot be found: reported, and every name call answers empty. */
         int32_t cap = 10;
         fill();
-        check(nameText("Ivan", buf, &cap, "") == 0 && buf[0] == 0 && cap == 10, "name text without tables");
-        check(nameText("Ivan", buf, NULL, "") == 0, "null capacity survives");
+        check(sectionNames(1, "Ivan", buf, 10, 0) == -1 && buf[0] == 0, "no names files: empty look-up");
+        fill();
+        check(nameText("Ivan", buf, &cap, "") == 0 && buf[0] == 0 && cap == 10, "no names files: empty text");
+        check(russIpa(buf, 20, "\xE4\xEE\xEC", "") == 0, "no course: transcription survives");
     }
-
-    check(setDir("/nowhere") == 0 && freeData() == 0, "SetDictionaryDir and FreeData return 0");
-    fill();
-    check(russIpa(buf, 10, "\xE4\xEE\xEC", "") == 0, "transcription after SetDictionaryDir still answers");
 
     dlclose(lib);
     printf("%d passed, %d failed\n", passed, failed);

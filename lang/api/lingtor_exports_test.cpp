@@ -9,6 +9,7 @@
 
 #include "common/env/message_box.h"
 #include "common/text/nerq_error.h"
+#include "lang/api/default_engines.h"
 #include "lang/api/library.h"
 #include "lang/api/lingtor.h"
 
@@ -51,8 +52,8 @@ protected:
     }
     void TearDown() override {
         env::setMessageSink(previous);
-        Library::instance().setTranscriptionFactory({});
-        Library::instance().setNameFactory({});
+        Library::instance().setTranscriptionFactory(defaultTranscriptionFactory());
+        Library::instance().setNameFactory(defaultNameFactory());
     }
     std::string lastMessage() const { return sink->messages.empty() ? "" : sink->messages.back().text; }
 

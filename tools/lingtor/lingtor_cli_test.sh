@@ -18,6 +18,12 @@ expect "stress round trip" "Ива́н" "$("$lingtor" section --no-lookup 'Ив�
 expect "look-up result" "0" "$("$lingtor" section --no-lookup 'Иван' | cut -f1)"
 expect "one line per phrase" "3" "$(printf 'a\nb\nc\n' | "$lingtor" section --no-lookup | wc -l)"
 expect "name parts" "" "$("$lingtor" name-parts | tr -d '\r\n')"
+expect "school: что reads што, stressed" "што́" "$("$lingtor" school 'что')"
+expect "ipa: main stress before the syllable" "ˈ" "$("$lingtor" ipa 'фита́' | grep -o 'ˈ')"
+expect "ipa: N gives nothing" "" "$("$lingtor" ipa --options N 'фита́')"
+expect "tolerant name look-up" "$(printf '1\tПётр')" "$("$lingtor" section 'петр')"
+expect "name text: header with count" "Иван: 7 Varianten" "$("$lingtor" name --options hc 'Ваня' | sed -n 2p)"
+expect "rich name text laid out" "Ва́ня" "$("$lingtor" name --options rh 'Ваня' | sed -n 4p)"
 expect "ipa with N" "" "$("$lingtor" ipa --options N 'дом')"
 
 set +e

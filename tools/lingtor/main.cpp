@@ -1,5 +1,6 @@
 // lingtor: the language library from the terminal. Reads UTF-8 (stress as combining marks),
-// calls the library's exports in CP1251 and prints UTF-8, one result per input phrase.
+// calls the library's exports in CP1251 and prints UTF-8, one result per input phrase; IPA is
+// printed as Unicode IPA unless the viewer's font bytes are asked for.
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -7,14 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "common/text/codepage.h"
 #include "common/text/marked_utf8.h"
+#include "lang/api/library.h"
+#include "lang/transcription/unicode_ipa.h"
 #include "tools/lingtor/cli_options.h"
 #include "tools/lingtor/export_calls.h"
+#include "tools/lingtor/terminal_text.h"
 
 namespace {
 
 using nerq::lingtor::CommandLine;
+using nerq::text::CodePage;
+using nerq::text::fromUtf8;
 using nerq::text::markedFromUtf8;
+using nerq::text::toUtf8;
 using nerq::text::markedToUtf8;
 
 constexpr std::size_t kLongestLine = 1 << 20;
@@ -34,31 +42,64 @@ std::int32_t number(const CommandLine& line, const std::string& option, std::int
     return value;
 }
 
+// Code strings and phonetic-font bytes are shown through the Western code page, whose glyphs
+// are the ones the code tables are written in ("Sÿ:", "¤l"); Russian text through CP1251 with
+// stress as combining marks.
+std::string codeIn(const std::string& utf8) { return fromUtf8(utf8, CodePage::Western1252); }
+std::string codeOut(const std::string& bytes) { return toUtf8(bytes, CodePage::Western1252); }
+
+std::string unicodeIpa(const CommandLine& line, const std::string& phrase) {
+    const std::string options = line.option("options");
+    if (line.has("font-bytes")) return codeOut(nerq::lingtor::russIpa(markedFromUtf8(phrase), options));
+    if (options.find('N') != std::string::npos) return {};
+    return nerq::transcription::codeToUnicodeIpa(nerq::api::Library::instance().phoneticCode(markedFromUtf8(phrase)));
+}
+
+// Rich text as the viewer gets it with --rich; otherwise laid out as plain lines.
+std::string nameText(const CommandLine& line, const std::string& name) {
+    std::string options = line.option("options");
+    if (line.has("rich") && options.find('r') == std::string::npos) options += 'r';
+    const std::string text = nerq::lingtor::ruNameText(markedFromUtf8(name), options);
+    if (line.has("rich")) return markedToUtf8(text);
+    std::string plain = options.find('r') == std::string::npos ? nerq::lingtor::unixLineEnds(text)
+                                                               : nerq::lingtor::richToTerminal(text);
+    while (!plain.empty() && plain.back() == '\n') plain.pop_back();
+    return markedToUtf8(plain);
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        {"ipa", "ipa [--options O] [TEXT...]        IPA-Umschrift (RussIpa)", true,
-         [](const CommandLine& l, const std::string& p) {
-             return nerq::lingtor::russIpa(p, l.option("options"));
-         }},
+        {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)", true,
+         unicodeIpa},
         {"school", "school [--rich] [TEXT...]           Schulumschrift (RussAvanesov)", true,
          [](const CommandLine& l, const std::string& p) {
-             return nerq::lingtor::russAvanesov(p, l.has("rich") ? "A" : "");
+             return markedToUtf8(nerq::lingtor::russAvanesov(markedFromUtf8(p), l.has("rich") ? "A" : ""));
+         }},
+        {"code", "code [TEXT...]                      Lautcode der Transkription", true,
+         [](const CommandLine&, const std::string& p) {
+             return codeOut(nerq::api::Library::instance().phoneticCode(markedFromUtf8(p)));
          }},
         {"adapt", "adapt --kind K [CODE...]            Lautcode neu darstellen (AdaptIpa)", true,
-         [](const CommandLine& l, const std::string& p) { return nerq::lingtor::adaptIpa(p, number(l, "kind", 0)); }},
+         [](const CommandLine& l, const std::string& p) {
+             const std::int32_t kind = number(l, "kind", 0);
+             const std::string result = nerq::lingtor::adaptIpa(codeIn(p), kind);
+             return (kind & 7) >= 2 ? markedToUtf8(result) : codeOut(result);
+         }},
         {"ptmodify", "ptmodify --options O [--flags N] [CODE...]  Lautcode für Rich Text (RussPTModify)", true,
          [](const CommandLine& l, const std::string& p) {
-             return nerq::lingtor::russPtModify(p, l.option("options"), number(l, "flags", 0));
+             const std::string options = l.option("options");
+             const std::string result = nerq::lingtor::russPtModify(codeIn(p), options, number(l, "flags", 0));
+             return options.starts_with('A') ? markedToUtf8(result) : codeOut(result);
          }},
         {"section", "section [--no-lookup] [NAME...]     Namen tolerant nachschlagen (getSectionNames)", true,
          [](const CommandLine& l, const std::string& p) {
-             const auto answer = nerq::lingtor::sectionNames(p, l.has("no-lookup"));
-             return std::to_string(answer.result) + "\t" + answer.name;
+             const auto answer = nerq::lingtor::sectionNames(markedFromUtf8(p), l.has("no-lookup"));
+             return std::to_string(answer.result) + "\t" + markedToUtf8(answer.name);
          }},
-        {"name", "name [--options O] [NAME...]        Auskunft zu einem Vornamen (getRuNameText)", true,
-         [](const CommandLine& l, const std::string& p) { return nerq::lingtor::ruNameText(p, l.option("options")); }},
+        {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)", true,
+         nameText},
         {"name-parts", "name-parts                          Namensteile (getRuNameParts)", false,
-         [](const CommandLine&, const std::string&) { return nerq::lingtor::ruNameParts(); }},
+         [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
     return table;
 }
@@ -93,7 +134,7 @@ int run(const Command& command, const CommandLine& line) {
     const std::vector<std::string> phrases =
         command.readsPhrases ? phrasesOf(line, skipped) : std::vector<std::string>{""};
     for (const std::string& phrase : phrases)
-        std::cout << markedToUtf8(command.run(line, markedFromUtf8(phrase))) << '\n';
+        std::cout << command.run(line, phrase) << '\n';
     return skipped ? 1 : 0;
 }
 

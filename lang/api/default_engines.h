@@ -1,0 +1,10 @@
+#pragma once
+// The engines the shipped library uses: the course's transcription rules and names files.
+#include "lang/api/language_engines.h"
+
+namespace nerq::api {
+
+TranscriptionFactory defaultTranscriptionFactory();
+NameFactory defaultNameFactory();
+
+}  // namespace nerq::api

@@ -1,0 +1,36 @@
+// Sound rule 3: т or д with ь and с become one long affricate (учиться).
+#include <string>
+#include <vector>
+
+#include "lang/transcription/phrase_sounds.h"
+#include "lang/transcription/sound_removal.h"
+#include "lang/transcription/sound_rules.h"
+
+namespace nerq::transcription {
+
+void mergeAffricates(TWordList& list) {
+    static const std::string pred = cp1251("пред"), med = cp1251("мед"), pod = cp1251("под"),
+                             stud = cp1251("студ"), ot = cp1251("от");
+    PhraseSounds sounds(list);
+    std::vector<bool> removed(sounds.size(), false);
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        TPhonem& x = sounds.sound(i);
+        if (removed[i] || (x.code != code::kT && x.code != code::kD)) continue;
+        if (endsWordInitialPrefix(sounds, i, {pred, med, pod, stud, ot})) continue;
+        const std::size_t next = sounds.nextInWord(i);
+        const std::size_t afterNext = next == PhraseSounds::npos ? next : sounds.nextInWord(next);
+        if (sounds.codeAt(next) == code::kSoftSign && sounds.codeAt(afterNext) == code::kS) {
+            x.code = code::kTsMerged;
+            x.length = kLong;
+            x.letters += sounds.sound(next).letters + sounds.sound(afterNext).letters;
+            x.highlightEnd = x.highlightEnd || sounds.sound(afterNext).highlightEnd;
+            removed[next] = removed[afterNext] = true;
+        } else if (sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT) {
+            // Read literally: the т or д before ц must itself follow a т.
+            x.code = code::kTsMerged;
+        }
+    }
+    eraseMarkedSounds(list, removed);
+}
+
+}  // namespace nerq::transcription

@@ -1,0 +1,47 @@
+#pragma once
+// The clitic lists of the course (ProKlit.txt, Enklit.txt): unstressed function words that lean
+// on the following or the preceding word, and word pairs that are bound the same way.
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace nerq::transcription {
+
+// The word without syllable boundaries and stress codes (0x16, 0x19, 0x1A, 0x1C).
+std::string withoutCodes(std::string_view word);
+
+class TKlitikaList {
+public:
+    struct Entry {
+        bool listed = false;
+        bool keepsDevoicing = false;  // written with a final "#" in the list
+    };
+
+    // Lines beginning with ";" and empty lines are ignored; "first TAB second" is a word pair;
+    // any other line is a clitic word.
+    void load(const std::vector<std::string>& lines);
+
+    Entry find(std::string_view word) const;
+    bool isPair(std::string_view word, std::string_view next) const;
+    bool empty() const { return words_.empty() && pairs_.empty(); }
+
+private:
+    std::unordered_map<std::string, bool> words_;  // word → keeps final devoicing
+    std::multimap<std::string, std::string> pairs_;
+};
+
+// EAsSchwa.txt: words whose final е is a schwa, one per line.
+class TSchwaList {
+public:
+    void load(const std::vector<std::string>& lines);
+    // Compared without codes and without highlight markers (0x40 and the byte after it).
+    bool contains(std::string_view word) const;
+    bool empty() const { return words_.empty(); }
+
+private:
+    std::unordered_map<std::string, bool> words_;
+};
+
+}  // namespace nerq::transcription

@@ -1,0 +1,106 @@
+#include "lang/transcription/code_string.h"
+
+#include "common/text/letter_class.h"
+#include "lang/transcription/phrase_sounds.h"
+#include "lang/transcription/sound_rules.h"
+#include "lang/transcription/sound_writer.h"
+
+namespace nerq::transcription {
+namespace {
+
+constexpr char kHighlightStart[] = "\x40" "1";
+constexpr char kHighlightEnd[] = "\x40" "0";
+
+bool spelledSonorant(const TPhonem& s) { return text::isSonorant(s.letters[0]); }
+bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters[0]); }
+
+class CodeStringWriter {
+public:
+    explicit CodeStringWriter(TWordList& list) : list_(list), sounds_(list) {}
+
+    std::string run() {
+        const auto& words = list_.words;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            writeWord(w);
+            if (w + 1 < words.size() && words[w].separator != "H*") out_ += words[w].separator;
+        }
+        while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+        return std::move(out_);
+    }
+
+private:
+    std::string stressSign(int mark) const {
+        switch (mark) {
+            case kSecondary: return std::string(1, kSecondaryStressSign);
+            case kMain: return std::string(1, kStressSign);
+            case kSecondReadingMain:
+                return std::string(1,
+                                   list_.option(kSecondStressByte) ? kSecondReadingStressSign : kStressSign);
+            default: return {};
+        }
+    }
+
+    void writeWord(std::size_t w) {
+        const TWord& word = list_.words[w];
+        const bool boundLeft = w > 0 && list_.boundJunction(w - 1);
+        // A clitic before a stressed word carries that word's stress sign: it opens the
+        // syllable they share.
+        const bool carriesNext = list_.boundJunction(w) && list_.words[w + 1].syllables.front().degree == 3;
+        std::size_t i = sounds_.firstOfWord(w);
+        for (std::size_t s = 0; s < word.syllables.size(); ++s) {
+            if (s > 0 || !boundLeft) out_ += stressSign(word.syllables[s].stressMark);
+            const std::size_t count = word.syllables[s].sounds.size();
+            const bool last = s + 1 == word.syllables.size();
+            const std::size_t signAt = last && carriesNext ? signPosition(word.syllables[s], i) : count + 1;
+            for (std::size_t k = 0; k < count; ++k, ++i) {
+                if (k == signAt) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+                writeSound(i);
+            }
+            if (signAt == count) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+        }
+    }
+
+    // Where the next word's stress sign goes in this syllable (first sound at phrase index
+    // `first`): at the end of a closed syllable, else after its last vowel or after a sonorant
+    // before an obstruent, else at its start.
+    std::size_t signPosition(const TSyllable& syllable, std::size_t first) const {
+        const std::size_t count = syllable.sounds.size();
+        if (syllable.closed) return count;
+        for (std::size_t k = count; k-- > 0;) {
+            const TPhonem& sound = syllable.sounds[k];
+            const std::size_t next = sounds_.next(first + k);
+            const bool beforeObstruent = next != PhraseSounds::npos && spelledObstruent(sounds_.sound(next));
+            if (sound.vowel || (spelledSonorant(sound) && beforeObstruent)) return k + 1;
+        }
+        return 0;
+    }
+
+    void writeSound(std::size_t i) {
+        TPhonem& sound = sounds_.sound(i);
+        if (sound.silent) return;
+        SoundForm form;
+        if (isVowelCode(sound.code)) form = writeVowel(list_, sounds_, i);
+        else form.text = writeConsonant(list_, sounds_, i);
+        if (form.bare) {
+            out_ += form.text;
+            return;
+        }
+        if (sound.highlightStart && depth_++ == 0) out_ += kHighlightStart;
+        out_ += form.text;
+        if (sound.highlightEnd && depth_ > 0 && --depth_ == 0) out_ += kHighlightEnd;
+    }
+
+    TWordList& list_;
+    PhraseSounds sounds_;
+    std::string out_;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+std::string renderCodeString(TWordList& list) {
+    for (std::size_t w = 0; w + 1 < list.words.size(); ++w) joinAtJunction(list, w);
+    return CodeStringWriter(list).run();
+}
+
+}  // namespace nerq::transcription

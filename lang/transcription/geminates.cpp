@@ -1,0 +1,131 @@
+// Sound rule 6: two equal consonants become one long consonant; two unstressed а/о side by
+// side become 0x26.
+#include <string>
+#include <vector>
+
+#include "lang/transcription/phrase_sounds.h"
+#include "lang/transcription/sound_removal.h"
+#include "lang/transcription/sound_rules.h"
+
+namespace nerq::transcription {
+namespace {
+
+constexpr std::size_t npos = PhraseSounds::npos;
+
+// The syllable with the main stress (else a secondary one) of word w; npos for none.
+std::size_t stressIndex(const TWord& word) {
+    std::size_t secondary = npos;
+    for (std::size_t s = 0; s < word.syllables.size(); ++s) {
+        if (word.syllables[s].stressMark >= kMain) return s;
+        if (word.syllables[s].stressMark != kNoStress && secondary == npos) secondary = s;
+    }
+    return secondary;
+}
+
+class Geminates {
+public:
+    explicit Geminates(TWordList& list) : list_(list), sounds_(list), takenBy_(sounds_.size(), npos) {
+        countSyllables();
+    }
+
+    void run() {
+        for (std::size_t w = list_.words.size(); w-- > 0;) walkWord(w);
+        joinSpellings();
+        std::vector<bool> removed(sounds_.size());
+        for (std::size_t i = 0; i < sounds_.size(); ++i) removed[i] = takenBy_[i] != npos;
+        eraseMarkedSounds(list_, removed);
+    }
+
+private:
+    void countSyllables() {
+        syllableOf_.resize(sounds_.size());
+        for (std::size_t i = 0; i < sounds_.size(); ++i) {
+            if (i == 0 || sounds_.positionInSyllable(i) == 0) living_.push_back(0);
+            syllableOf_[i] = living_.size() - 1;
+            ++living_.back();
+        }
+    }
+
+    bool removed(std::size_t i) const { return takenBy_[i] != npos; }
+
+    // The last sound of word w still there; npos when none.
+    std::size_t lastLiving(std::size_t w) const {
+        const std::size_t first = sounds_.firstOfWord(w);
+        if (first == npos) return npos;
+        for (std::size_t i = sounds_.lastOfWord(w) + 1; i-- > first;)
+            if (!removed(i)) return i;
+        return npos;
+    }
+
+    void walkWord(std::size_t w) {
+        std::size_t right = lastLiving(w);
+        if (right == npos) return;
+        for (std::size_t left = right; left-- > sounds_.firstOfWord(w);) {
+            if (removed(left)) continue;
+            pair(left, right);
+            if (!removed(left)) right = left;
+        }
+        // Into a bound preceding word, passing over a final ъ.
+        if (w == 0 || !list_.boundJunction(w - 1)) return;
+        std::size_t left = lastLiving(w - 1);
+        if (sounds_.codeAt(left) == code::kHardSign) left = sounds_.previousInWord(left);
+        if (left != npos && !removed(left)) pair(left, right);
+    }
+
+    void pair(std::size_t left, std::size_t right) {
+        TPhonem& l = sounds_.sound(left);
+        TPhonem& r = sounds_.sound(right);
+        if (!l.vowel && !r.vowel && l.code == r.code && living_[syllableOf_[left]] > 1)
+            return merge(left, right);
+        const bool openVowels =
+            (l.code == code::kA || l.code == code::kO) && (r.code == code::kA || r.code == code::kO);
+        if (l.vowel && r.vowel && openVowels && sounds_.syllable(left).stressMark == kNoStress &&
+            sounds_.syllable(right).stressMark == kNoStress)
+            l.code = r.code = code::kOpenA;
+    }
+
+    void merge(std::size_t left, std::size_t right) {
+        const TPhonem& l = sounds_.sound(left);
+        TPhonem& r = sounds_.sound(right);
+        r.highlightStart = r.highlightStart || l.highlightStart;
+        r.highlightEnd = r.highlightEnd || l.highlightEnd;
+        r.length = optionallyLong(left) ? kOptionallyLong : kLong;
+        takenBy_[left] = right;
+        --living_[syllableOf_[left]];
+    }
+
+    // нн after the stress, with a hard first н, may be read short (длинный, сделанный). Of the
+    // syllables before, only the one before the stressed syllable is checked: длинный, with the
+    // stress right before нн, is optionally long too.
+    bool optionallyLong(std::size_t left) const {
+        const TPhonem& l = sounds_.sound(left);
+        if (l.code != code::kN || l.softness != kHard) return false;
+        const TWord& word = sounds_.word(left);
+        const std::size_t stress = stressIndex(word);
+        const std::size_t s = sounds_.syllableIndex(left);
+        if (stress == npos || s <= stress) return false;
+        return stress == 0 || word.syllables[stress - 1].stressMark == kNoStress;
+    }
+
+    // The spelling of each removed sound goes to the front of the sound that took it over, in
+    // the order of the text; built once per sound, so a long run costs no more than its length.
+    void joinSpellings() {
+        std::vector<std::string> taken(sounds_.size());
+        for (std::size_t i = 0; i < sounds_.size(); ++i)
+            if (removed(i)) taken[takenBy_[i]] += sounds_.sound(i).letters;
+        for (std::size_t i = 0; i < sounds_.size(); ++i)
+            if (!taken[i].empty()) sounds_.sound(i).letters.insert(0, taken[i]);
+    }
+
+    TWordList& list_;
+    PhraseSounds sounds_;
+    std::vector<std::size_t> takenBy_;    // the sound that took over a removed sound
+    std::vector<std::size_t> syllableOf_;  // ordinal of each sound's syllable
+    std::vector<std::size_t> living_;      // sounds left in each syllable
+};
+
+}  // namespace
+
+void mergeGeminates(TWordList& list) { Geminates(list).run(); }
+
+}  // namespace nerq::transcription

@@ -1,0 +1,39 @@
+#pragma once
+// The spelling rules of the course (RuPtPat.txt with its companion RuPtPatC.txt) and their
+// application to one word token before the token becomes sounds.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/transcription/change_pattern.h"
+#include "lang/transcription/word_model.h"
+
+namespace nerq::transcription {
+
+class TPatternList {
+public:
+    // Comment lines (";") and lines without a match text are skipped. Each companion line with
+    // a TAB replaces every main line with the same first field and is added at the end. The
+    // rules are then ordered by decreasing weight, equal weights by their match texts.
+    void load(const std::vector<std::string>& lines,
+              const std::optional<std::vector<std::string>>& companion = std::nullopt);
+
+    const std::vector<TChangePattern>& rules() const { return rules_; }
+    bool empty() const { return rules_.empty(); }
+
+    // Rewrites `word` by the rules (previous: the previous word token as rewritten, next: the
+    // next one as written). A rule may not touch bytes a rule before it has matched. In pass 1
+    // the notes of the matches go to `list`, and a rule with an alternative asks for a second
+    // reading; in pass 2 the alternatives replace. Returns whether any rule matched.
+    bool apply(std::string& word, std::string_view previous, std::string_view next,
+               TWordList& list) const;
+
+private:
+    std::vector<TChangePattern> rules_;
+};
+
+// Letters a ":" rule skips at the start of a word: без/бес 3, недо 4, не 2, обез/обес 4.
+std::size_t prefixSkip(std::string_view word);
+
+}  // namespace nerq::transcription

@@ -1,0 +1,61 @@
+#pragma once
+// A flat view of every sound of a word list in phrase order, with the word and syllable each
+// belongs to. The sound rules walk it across syllable and word boundaries. Built anew after a
+// rule adds or removes sounds; sounds may be changed through it freely.
+#include <cstddef>
+#include <vector>
+
+#include "lang/transcription/word_model.h"
+
+namespace nerq::transcription {
+
+class PhraseSounds {
+public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    explicit PhraseSounds(TWordList& list);
+
+    std::size_t size() const { return entries_.size(); }
+    TPhonem& sound(std::size_t i) const { return *entries_[i].sound; }
+    TSyllable& syllable(std::size_t i) const { return *entries_[i].syllable; }
+    TWord& word(std::size_t i) const { return list_->words[entries_[i].word]; }
+    std::size_t wordIndex(std::size_t i) const { return entries_[i].word; }
+    std::size_t syllableIndex(std::size_t i) const { return entries_[i].syllableIndex; }
+    std::size_t positionInSyllable(std::size_t i) const { return entries_[i].position; }
+    bool isLastSyllable(std::size_t i) const;
+
+    // First and last sound of word w; npos for a word without sounds.
+    std::size_t firstOfWord(std::size_t w) const;
+    std::size_t lastOfWord(std::size_t w) const;
+    bool firstInWord(std::size_t i) const { return firstOfWord(wordIndex(i)) == i; }
+    bool lastInWord(std::size_t i) const { return lastOfWord(wordIndex(i)) == i; }
+
+    // Neighbours in the phrase, across every boundary; npos at either end and for npos.
+    std::size_t next(std::size_t i) const { return i < size() && i + 1 < size() ? i + 1 : npos; }
+    std::size_t previous(std::size_t i) const { return i > 0 && i <= size() ? i - 1 : npos; }
+    // Neighbours in the same word or in a word bound to it; npos otherwise.
+    std::size_t nextBound(std::size_t i) const;
+    std::size_t previousBound(std::size_t i) const;
+    // The neighbour in the same word; npos otherwise.
+    std::size_t nextInWord(std::size_t i) const;
+    std::size_t previousInWord(std::size_t i) const;
+
+    // Code of sound i, 0 for npos: lets the rules test neighbours that may be missing.
+    Code codeAt(std::size_t i) const { return i < size() ? entries_[i].sound->code : Code{0}; }
+
+private:
+    struct Entry {
+        TPhonem* sound;
+        TSyllable* syllable;
+        std::size_t word;
+        std::size_t syllableIndex;
+        std::size_t position;
+    };
+    bool joined(std::size_t left, std::size_t right) const;
+
+    TWordList* list_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
+};
+
+}  // namespace nerq::transcription

@@ -1,0 +1,121 @@
+// Loading the rule files: messages for missing files, names in any case, and files nobody
+// checked.
+#include "lang/transcription/rule_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/stream/test_folder.h"
+#include "common/text/text_test_util.h"
+#include "lang/transcription/rule_file.h"
+#include "lang/transcription/transcribe.h"
+#include "lang/transcription/transcription_test_util.h"
+
+namespace nerq::transcription {
+namespace {
+
+using stream::TestFolder;
+using testing::RecordedMessages;
+using text::testing::cp;
+
+std::vector<std::string> texts(const RecordedMessages& recorded) {
+    std::vector<std::string> out;
+    for (const env::BoxMessage& m : recorded.messages()) out.push_back(m.text);
+    return out;
+}
+
+TEST(RuleTables, EachMissingFileIsReportedInOrder) {
+    TestFolder folder;
+    const std::string dir = folder.path("JWL");
+    std::filesystem::create_directory(dir);
+    RecordedMessages recorded;
+    const RuleTables tables = loadRuleTables(dir);
+    EXPECT_EQ(texts(recorded), (std::vector<std::string>{
+                                   dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
+                                   dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
+    EXPECT_TRUE(tables.proclitics.empty() && tables.enclitics.empty());
+    EXPECT_TRUE(tables.schwaWords.empty() && tables.patterns.empty());
+    EXPECT_EQ(transcribe(cp("д\\acu ом"), true, tables).code, "'dO;m");
+}
+
+TEST(RuleTables, OnlyTheMissingOnesAreReported) {
+    TestFolder folder;
+    folder.write("Enklit.txt", cp("же\r\n"));
+    folder.write("RuPtPat.txt", cp("ог\"о.\tов\"о\r\n"));
+    const std::string dir = folder.path("");
+    RecordedMessages recorded;
+    const RuleTables tables = loadRuleTables(dir);
+    EXPECT_EQ(texts(recorded), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
+                                                        folder.path("EAsSchwa.txt") + " nicht gef."}));
+    EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
+    EXPECT_EQ(tables.patterns.rules().size(), 1u);
+}
+
+TEST(RuleTables, NoCourseMeansNoFilesAndNoMessages) {
+    RecordedMessages recorded;
+    const RuleTables tables = loadRuleTables("");
+    EXPECT_TRUE(recorded.messages().empty());
+    EXPECT_TRUE(tables.patterns.empty() && tables.proclitics.empty());
+}
+
+TEST(RuleTables, NamesAreFoundInAnyCase) {
+    TestFolder folder;
+    folder.write("PROKLIT.TXT", cp("в\r\n"));
+    folder.write("enklit.txt", cp("же\r\n"));
+    folder.write("EasSchwa.Txt", cp("море\r\n"));
+    folder.write("ruptpat.txt", cp("а\tб\r\n"));
+    folder.write("RUPTPATC.TXT", cp("а\tв\r\n"));
+    RecordedMessages recorded;
+    const RuleTables tables = loadRuleTables(folder.path(""));
+    EXPECT_TRUE(recorded.messages().empty());
+    EXPECT_TRUE(tables.proclitics.find(cp("в")).listed);
+    EXPECT_TRUE(tables.schwaWords.contains(cp("мо\x16р\x19е")));
+    ASSERT_EQ(tables.patterns.rules().size(), 1u);  // the companion's line replaced the main one
+}
+
+TEST(RuleTables, AFolderInPlaceOfAFileIsNotFound) {
+    TestFolder folder;
+    std::filesystem::create_directory(folder.path("RuPtPat.txt"));
+    RecordedMessages recorded;
+    loadRuleTables(folder.path(""));
+    ASSERT_EQ(recorded.messages().size(), 4u);
+    EXPECT_EQ(recorded.messages()[3].text, folder.path("RuPtPat.txt") + " nicht gef.");
+}
+
+TEST(RuleFile, LinesEndAtCrLfCrOrLf) {
+    TestFolder folder;
+    const auto lines = readRuleFileLines(folder.write("a.txt", "eins\r\nzwei\ndrei\rvier\r\n\r\nletzte"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"eins", "zwei", "drei", "vier", "", "letzte"}));
+    EXPECT_FALSE(readRuleFileLines(folder.path("fehlt.txt")));
+    EXPECT_TRUE(readRuleFileLines(folder.write("leer.txt", ""))->empty());
+}
+
+// Files nobody checked: every table loads what it can, and transcribing with it works.
+TEST(RuleTables, BadFilesLoadWithoutHarm) {
+    std::string bad;
+    for (int b = 0; b < 256; ++b) bad += static_cast<char>(b);
+    const std::string longLine(100000, '\xE0');
+    const std::string contents[] = {
+        bad + "\r\n" + bad,
+        longLine + "\r\n" + longLine + "\t" + longLine + "\r\n",
+        cp("ого.\tов"),                // truncated in the middle of a line
+        cp("\t\t\t\t\t\t\r\n.\r\n:\r\n<>\r\n..\t\r\n\"\tx\r\n!\t!\r\n#\r\n\t\r\n"),
+        std::string("\0\0\0\r\n\0\t\0", 9),
+    };
+    for (const std::string& content : contents) {
+        TestFolder folder;
+        for (const char* name : {"ProKlit.txt", "Enklit.txt", "EAsSchwa.txt", "RuPtPat.txt", "RuPtPatC.txt"})
+            folder.write(name, content);
+        RecordedMessages recorded;
+        const RuleTables tables = loadRuleTables(folder.path(""));
+        EXPECT_TRUE(recorded.messages().empty());
+        for (const std::string& text :
+             {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()})
+            transcribe(text, true, tables);
+    }
+}
+
+}  // namespace
+}  // namespace nerq::transcription

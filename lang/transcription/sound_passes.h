@@ -1,0 +1,23 @@
+#pragma once
+// The passes over the word list once its sounds exist, before the sound rules: vowels after
+// consonants, the stress of stressed proclitics, the stress of unstressed free words, and и
+// after a hard consonant across a tight word junction.
+#include "lang/transcription/word_model.h"
+
+namespace nerq::transcription {
+
+// Within each syllable: а/у after щ or ч become я/ю; a soft-series vowel after a consonant
+// that can be soft takes its hard partner (и stays, or becomes ы after ж ш ц) and both sounds
+// are marked soft.
+void adjustVowelsAfterConsonants(TWordList& list);
+
+// A stressed proclitic takes the stress of the word it leans on.
+void shiftStressToProclitics(TWordList& list);
+
+// Option 1: a free word that still has no stress is stressed on its first syllable.
+void stressUnstressedWords(TWordList& list);
+
+// A word-initial и after a hard consonant across a tight junction is read ы (0xED).
+void backInitialI(TWordList& list);
+
+}  // namespace nerq::transcription

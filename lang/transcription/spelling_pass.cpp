@@ -1,0 +1,77 @@
+#include "lang/transcription/spelling_pass.h"
+
+#include "common/text/case_map.h"
+
+namespace nerq::transcription {
+namespace {
+
+void addPart(std::vector<WordToken>& out, std::string text, std::string separator,
+             const std::string& written) {
+    if (!text.empty()) {
+        out.push_back({std::move(text), std::move(separator), written});
+    } else if (!out.empty()) {
+        out.back().separator += separator;
+    }
+}
+
+void split(const WordToken& word, std::vector<WordToken>& out) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < word.text.size(); ++i) {
+        const char c = word.text[i];
+        if (c != '*' && c != '|') continue;
+        addPart(out, word.text.substr(start, i - start), std::string(1, c), word.written);
+        start = i + 1;
+    }
+    addPart(out, word.text.substr(start), word.separator, word.written);
+}
+
+std::vector<WordToken> glue(std::vector<WordToken> words) {
+    std::vector<WordToken> out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        WordToken word = std::move(words[i]);
+        while (!word.text.empty() && word.text.back() == '_') {
+            word.text.pop_back();
+            if (i + 1 >= words.size()) break;
+            ++i;
+            word.text += words[i].text;
+            word.separator = std::move(words[i].separator);
+            word.written += ' ' + words[i].written;
+        }
+        if (!word.text.empty()) out.push_back(std::move(word));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool lowerCase) {
+    std::vector<WordToken> words;
+    for (const Token& token : tokens) {
+        if (!token.isWord) {
+            if (!words.empty()) words.back().separator += token.text;
+            continue;
+        }
+        words.push_back({lowerCase ? text::cyrLower(token.text) : token.text, {}, token.text});
+    }
+    return words;
+}
+
+std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TPatternList& rules,
+                                          TWordList& list) {
+    if (!rules.empty()) {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::string previous = i > 0 ? words[i - 1].text : std::string();
+            const std::string next = i + 1 < words.size() ? words[i + 1].text : std::string();
+            rules.apply(words[i].text, previous, next, list);
+        }
+    }
+    return splitAndGlue(words);
+}
+
+std::vector<WordToken> splitAndGlue(const std::vector<WordToken>& words) {
+    std::vector<WordToken> parts;
+    for (const WordToken& word : words) split(word, parts);
+    return glue(std::move(parts));
+}
+
+}  // namespace nerq::transcription

@@ -1,0 +1,125 @@
+#include "lang/transcription/syllable_builder.h"
+
+#include "common/text/letter_class.h"
+#include "lang/transcription/syllable_division.h"
+
+namespace nerq::transcription {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int forcedDegreeOf(char digit) { return digit == '0' ? 3 : digit == '1' ? 2 : 1; }
+
+Code soundCode(char letter) {
+    if (letter == '\xA7') return code::kSection;
+    if (letter == '%') return code::kPercent;
+    return letterCode(letter);
+}
+
+class SyllableReader {
+public:
+    explicit SyllableReader(std::string_view text) : text_(text) {}
+
+    std::vector<TSyllable> run() {
+        for (i_ = 0; i_ < text_.size(); ++i_) step(text_[i_]);
+        if (!current_.sounds.empty()) syllables_.push_back(std::move(current_));
+        for (TSyllable& syllable : syllables_)
+            for (TPhonem& sound : syllable.sounds) classify(sound);
+        return std::move(syllables_);
+    }
+
+private:
+    void step(char c) {
+        switch (c) {
+            case kBoundary: return endSyllable(false);
+            case kHyphenBoundary: return endSyllable(true);
+            case '\x19': current_.stressMark = kMain; return;
+            case '\x1A': current_.stressMark = kSecondReadingMain; return;
+            case '\x1C': current_.stressMark = kSecondary; return;
+            case kSyllabicMark:
+                if (TPhonem* last = lastSound()) last->syllabic = true;
+                return;
+            case ':':
+                if (TPhonem* last = lastSound()) last->length = kLong;
+                return;
+            default: break;
+        }
+        if (c == '\x40' && i_ + 1 < text_.size() && isDigit(text_[i_ + 1])) return highlight(text_[++i_]);
+        if (c == '(' && i_ + 1 < text_.size() && text_[i_ + 1] == ':') return optionallyLong();
+        if (c >= '0' && c <= '2' && !current_.sounds.empty() &&
+            text::isVowel(current_.sounds.back().letters[0])) {
+            current_.forcedDegree = forcedDegreeOf(c);
+            return;
+        }
+        addSound(c);
+    }
+
+    void addSound(char letter) {
+        // ё carries the main stress unless a mark says otherwise.
+        if ((letter == '\xB8' || letter == '\xA8') && current_.stressMark == kNoStress)
+            current_.stressMark = kMain;
+        TPhonem sound;
+        sound.letters.assign(1, letter);
+        sound.stress = current_.stressMark;
+        sound.highlightStart = pendingHighlight_;
+        pendingHighlight_ = false;
+        current_.sounds.push_back(std::move(sound));
+    }
+
+    void highlight(char digit) {
+        if (digit != '0') {
+            pendingHighlight_ = true;
+        } else if (TPhonem* last = lastSound()) {
+            last->highlightEnd = true;
+        }
+    }
+
+    void optionallyLong() {
+        ++i_;
+        if (i_ + 1 < text_.size() && text_[i_ + 1] == ')') ++i_;
+        if (TPhonem* last = lastSound()) last->length = kOptionallyLong;
+    }
+
+    // A boundary with no sound before it (at the start, or twice) makes no syllable; the stress
+    // mark read so far goes on to the next one.
+    void endSyllable(bool hyphen) {
+        if (current_.sounds.empty()) {
+            if (hyphen && !syllables_.empty()) syllables_.back().hyphenBoundary = true;
+            return;
+        }
+        current_.closed = true;
+        current_.hyphenBoundary = hyphen;
+        syllables_.push_back(std::move(current_));
+        current_ = TSyllable{};
+    }
+
+    // The last sound read in the word, also across a boundary.
+    TPhonem* lastSound() {
+        if (!current_.sounds.empty()) return &current_.sounds.back();
+        if (!syllables_.empty()) return &syllables_.back().sounds.back();
+        return nullptr;
+    }
+
+    static void classify(TPhonem& sound) {
+        sound.code = soundCode(sound.letters[0]);
+        sound.vowel = sound.syllabic || isVowelCode(sound.code);
+        if (!sound.vowel) sound.stress = kNoStress;
+    }
+
+    std::string_view text_;
+    std::size_t i_ = 0;
+    TSyllable current_;
+    std::vector<TSyllable> syllables_;
+    bool pendingHighlight_ = false;
+};
+
+}  // namespace
+
+std::vector<TSyllable> buildSyllables(std::string_view text) { return SyllableReader(text).run(); }
+
+void buildSyllables(TWordList& list) {
+    for (TWord& word : list.words) word.syllables = buildSyllables(word.text);
+    std::erase_if(list.words, [](const TWord& word) { return !word.hasSounds(); });
+}
+
+}  // namespace nerq::transcription

@@ -1,0 +1,141 @@
+#include "lang/transcription/syllable_division.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/text/cyrillic_letters.h"
+#include "common/text/letter_class.h"
+
+namespace nerq::transcription {
+namespace {
+
+using text::cyr;
+
+bool isDegreeDigit(char c) { return c == '0' || c == '1' || c == '2'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Bytes the cluster tests look through: the hyphen boundary, signs, highlight markers.
+std::size_t significant(std::string_view s, std::size_t p) {
+    while (p < s.size()) {
+        const auto b = static_cast<unsigned char>(s[p]);
+        if (b == '*' || b == 0xA9 || b == 0xAE || b == 0xB5 || b == 0xDA) {
+            ++p;
+        } else if (b == 0x40) {
+            ++p;
+            while (p < s.size() && isDigit(s[p])) ++p;
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
+bool isSoftSign(char c) { return c == cyr(U'ь'); }
+bool isSeparatingSign(char c) { return c == cyr(U'Ь') || c == cyr(U'ъ') || c == cyr(U'ь'); }
+bool isShortI(char c) { return c == cyr(U'й') || c == cyr(U'Й'); }
+
+// Where the boundary after the vowel at i goes: after a degree digit and a ":" that follow it.
+std::size_t afterVowel(std::string_view s, std::size_t i) {
+    std::size_t p = i + 1;
+    if (p < s.size() && isDegreeDigit(s[p])) ++p;
+    if (p < s.size() && s[p] == ':') ++p;
+    return p;
+}
+
+enum class Boundary : unsigned char { kNone, kAutomatic, kFixed };
+
+// From the end: a boundary after every vowel but the last, fixed boundaries
+// after 0xA4 and before "%" and "$". A vowel before a "%" or "$" gets no boundary of its own.
+// boundaries[k] stands before byte k of the token.
+std::vector<Boundary> markBoundaries(std::string_view s) {
+    std::vector<Boundary> boundaries(s.size() + 1, Boundary::kNone);
+    bool seenVowel = false;
+    bool manual = false;
+    for (std::size_t i = s.size(); i-- > 0;) {
+        const char c = s[i];
+        if (c == kSyllabicMark) {
+            boundaries[i + 1] = Boundary::kFixed;
+        } else if (c == '%' || c == '$') {
+            boundaries[i] = Boundary::kFixed;
+            manual = true;
+        } else if (text::isVowel(c)) {
+            Boundary& after = boundaries[afterVowel(s, i)];
+            if (seenVowel && !manual && after == Boundary::kNone) after = Boundary::kAutomatic;
+            seenVowel = true;
+            manual = false;
+        }
+    }
+    return boundaries;
+}
+
+// Then each automatic boundary moves right over a consonant cluster that closes its
+// syllable, but never over the next boundary.
+void closeSyllables(std::string_view s, std::vector<Boundary>& boundaries) {
+    std::size_t nextBoundary = s.size() + 1;
+    for (std::size_t k = s.size() + 1; k-- > 0;) {
+        if (boundaries[k] == Boundary::kNone) continue;
+        if (boundaries[k] == Boundary::kAutomatic) {
+            const std::size_t moved = closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k);
+            if (moved != k) {
+                boundaries[k] = Boundary::kNone;
+                boundaries[moved] = Boundary::kAutomatic;
+            }
+        }
+        nextBoundary = k;
+    }
+}
+
+}  // namespace
+
+std::size_t closedSyllableEnd(std::string_view s, std::size_t boundary) {
+    const std::size_t p = significant(s, boundary);
+    if (p >= s.size()) return boundary;
+    if (isShortI(s[p])) {
+        const std::size_t q = significant(s, p + 1);
+        if (q < s.size() && text::isConsonant(s[q])) return p + 1;
+    }
+    if (!text::isSonorant(s[p])) return boundary;
+    std::size_t end = p + 1;
+    std::size_t q = significant(s, end);
+    if (q < s.size() && isSoftSign(s[q])) q = significant(s, end = q + 1);
+    if (q < s.size() && text::isSonorant(s[q])) q = significant(s, end = q + 1);
+    if (q < s.size() && text::isObstruent(s[q])) return end;
+    if (q < s.size() && isSeparatingSign(s[q])) {
+        const std::size_t r = significant(s, q + 1);
+        if (r < s.size() && text::isObstruent(s[r])) return end;
+    }
+    return boundary;
+}
+
+std::string prepareWord(std::string_view token) {
+    std::vector<Boundary> boundaries = markBoundaries(token);
+    closeSyllables(token, boundaries);
+    std::string out;
+    out.reserve(token.size() + token.size() / 2 + 1);
+    for (std::size_t k = 0; k <= token.size(); ++k) {
+        if (boundaries[k] != Boundary::kNone) out += kBoundary;
+        if (k < token.size() && token[k] != '$') out += token[k];  // "$" only marks a boundary
+    }
+    return out;
+}
+
+std::string joinHyphenated(std::string_view first, std::string_view second) {
+    std::string joined = std::string(first) + std::string(second);
+    std::size_t lastVowel = first.size();
+    for (std::size_t i = first.size(); i-- > 0;) {
+        if (text::isVowel(first[i])) {
+            lastVowel = i;
+            break;
+        }
+    }
+    std::size_t at = 0;
+    if (lastVowel < first.size()) {
+        at = afterVowel(first, lastVowel);
+        const std::size_t moved = closedSyllableEnd(joined, at);
+        if (moved <= first.size()) at = moved;
+    }
+    joined.insert(at, 1, kHyphenBoundary);
+    return joined;
+}
+
+}  // namespace nerq::transcription

@@ -1,0 +1,73 @@
+#include "lang/transcription/word_creation.h"
+
+#include "lang/transcription/syllable_division.h"
+
+namespace nerq::transcription {
+namespace {
+
+void bindEnclitic(TWord& word, std::vector<TWord>& words, const TKlitikaList& enclitics) {
+    const TKlitikaList::Entry entry = enclitics.find(word.text);
+    // A clitic at the very start has nothing to lean on and stays a word of its own.
+    if (!entry.listed || words.empty()) return;
+    words.back().separator.clear();
+    word.binding |= kBoundToPrevious;
+    if (!entry.keepsDevoicing) word.finalDevoicing = false;
+}
+
+void bindAtHyphen(TWord& word, std::vector<TWord>& words, const std::string& separator) {
+    if (separator == "-") {
+        word.binding |= kBoundToNext;
+    } else if (!words.empty() && words.back().hyphen) {
+        words.back().separator.clear();
+        word.binding |= kBoundToPrevious;
+    }
+}
+
+std::string procliticSeparator(const std::string& separator) {
+    if (separator.starts_with('*')) return "H*";
+    if (separator.starts_with('|')) return "H";
+    return {};
+}
+
+}  // namespace
+
+bool hasStressCode(std::string_view text) {
+    return text.find_first_of("\x19\x1A\x1C") != std::string_view::npos;
+}
+
+std::string outputSeparator(std::string_view separator) {
+    if (separator == " " || separator == "+" || separator == "-" || separator == "\xAB" ||
+        separator == "\xBB" || separator == " \xAB")
+        return std::string(kTightJunction);
+    if (separator.starts_with('*')) return "H*";
+    if (separator.starts_with('|')) return "H";
+    return separator.empty() ? std::string() : std::string(" ");
+}
+
+void createWords(const std::vector<WordToken>& tokens, const RuleTables& tables, TWordList& list) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const WordToken& token = tokens[i];
+        TWord word;
+        word.text = prepareWord(token.text);
+        word.token = token.written;
+        word.schwaEnding = tables.schwaWords.contains(word.text);
+        const bool stressed = hasStressCode(word.text);
+        if (!stressed) {
+            bindEnclitic(word, list.words, tables.enclitics);
+            bindAtHyphen(word, list.words, token.separator);
+        }
+        word.hyphen = token.separator.starts_with('-');
+        const TKlitikaList::Entry proclitic = tables.proclitics.find(word.text);
+        if (i + 1 < tokens.size() && !token.separator.starts_with('.') && proclitic.listed) {
+            word.binding |= kBoundToNext;
+            // As for enclitics: without "#" the final consonant stays as written (из окна).
+            if (!proclitic.keepsDevoicing) word.finalDevoicing = false;
+            word.separator = procliticSeparator(token.separator);
+        } else {
+            word.separator = word.boundToNext() ? std::string() : outputSeparator(token.separator);
+        }
+        list.words.push_back(std::move(word));
+    }
+}
+
+}  // namespace nerq::transcription
