@@ -50,12 +50,14 @@ void TIniData::load() {
     try {
         SectionFileReader reader(in, fileName_);
         SectionText section;
+        std::vector<std::unique_ptr<SectionBlock>> blocks;
         for (bool first = true; reader.next(section); first = false) {
             if (first && section.header == SectionDefaults::kSectionName)
                 defaults_.collect(section.body);
             else
-                storeSection(section);
+                blocks.push_back(completedBlock(section));
         }
+        index_.insertAll(std::move(blocks));
     } catch (...) {
         clear();
         throw;
@@ -63,7 +65,7 @@ void TIniData::load() {
     fileTime_ = time;
 }
 
-void TIniData::storeSection(SectionText& section) {
+std::unique_ptr<SectionBlock> TIniData::completedBlock(SectionText& section) const {
     defaults_.addTo(section.body, section.header.size(), fileName_);
     if (section.stemLength > 0) {
         const std::string stemLine = "~=" + std::to_string(section.stemLength) + '\r';
@@ -71,7 +73,7 @@ void TIniData::storeSection(SectionText& section) {
             raiseSectionOverflow(fileName_);
         section.body += stemLine;
     }
-    index_.insert(SectionBlock(section.header, section.body));
+    return std::make_unique<SectionBlock>(section.header, section.body);
 }
 
 const CacheEntry& TIniData::lookup(std::string_view name) {

@@ -92,7 +92,8 @@ public:
 private:
     void load();
     void clear();
-    void storeSection(SectionText& section);
+    // The section as the store keeps it: with the default lines it lacks and its stem line.
+    std::unique_ptr<SectionBlock> completedBlock(SectionText& section) const;
     const CacheEntry& lookup(std::string_view name);
 
     std::string fileName_;

@@ -242,6 +242,28 @@ TEST_F(IniDataTest, SectionsAreLimitedTo32765Bytes) {
     EXPECT_EQ(errorOf([&] { TIniData().open(withStem); }), "\rsectBuffer overflow" + withStem);
 }
 
+TEST_F(IniDataTest, LinesAreReadWholeAcrossTheReadBlocks) {
+    // Sections of odd sizes, so that lines, CR LF pairs and LF bytes fall on every block border.
+    std::string file;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        file += "[s" + n + "]\r\nk=" + std::string(std::size_t(i % 37), 'x') + "mid\ndle" + n + "\r\n\tgoes on\r\n";
+    }
+    const auto store = load(file);
+    ASSERT_EQ(store->sectionCount(), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_EQ(bodyOf(*store, "s" + n), "K=" + std::string(std::size_t(i % 37), 'x') + "middle" + n + "goes on\r");
+    }
+}
+
+TEST_F(IniDataTest, LfBytesDoNotCountTowardsTheSectionLimit) {
+    std::string file = "[a]\r\nk=" + std::string(32760, 'x');
+    for (std::size_t at = 100; at < file.size(); at += 1000) file.insert(at, 1, '\n');
+    const auto store = load(file + "\r\n");
+    EXPECT_EQ(store->value("a", "k"), std::string(32760, 'x'));
+}
+
 TEST_F(IniDataTest, AFailedLoadLeavesAnEmptyStoreThatTheNextRefreshRetries) {
     const std::string file = files.write("data.dat", "[a]\r\nk=" + std::string(40000, 'x') + "\r\n");
     TIniData store;

@@ -6,7 +6,8 @@
 namespace nerq::sections {
 
 std::optional<std::string_view> TSection::value(std::string_view key) const {
-    for (const std::string_view line : bodyLines(body_)) {
+    for (std::string_view rest = body_; !rest.empty();) {
+        const std::string_view line = takeLine(rest);
         const auto lineKeyPart = lineKey(line);
         if (lineKeyPart && equalsCaseless(*lineKeyPart, key)) return lineValue(line);
     }
@@ -20,7 +21,8 @@ int TSection::numericValue(std::string_view key) const {
 
 std::size_t TSection::plusLine() const {
     std::size_t start = 0;
-    for (const std::string_view line : bodyLines(body_)) {
+    for (std::string_view rest = body_; !rest.empty();) {
+        const std::string_view line = takeLine(rest);
         if (line == "+") return start + 1;
         start += line.size() + 1;
     }

@@ -2,6 +2,7 @@
 // The section store's cache of the 31 most recently used sections, most recent first. A name
 // that has no section is cached too, as missing, so that asking again costs no index search.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ struct CacheEntry {
     // For a missing name: a section of that name whose body is "-" CR.
     std::shared_ptr<const TSection> section;
     bool missing = false;
+    std::uint64_t leading = 0;  // leadingValues of the header, set by the cache
 };
 
 class SectionCache {

@@ -22,6 +22,9 @@ public:
     bool empty() const { return lines_.empty(); }
 
 private:
+    // The default lines whose keys the body lacks, each ended by CR.
+    std::string missingFrom(std::string_view body) const;
+
     struct Line {
         std::string key;
         std::string text;  // key "=" value

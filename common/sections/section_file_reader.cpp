@@ -1,5 +1,7 @@
 #include "common/sections/section_file_reader.h"
 
+#include <algorithm>
+
 #include "common/sections/section_limits.h"
 #include "common/sections/section_lines.h"
 #include "common/text/nerq_error.h"
@@ -16,14 +18,14 @@ void parseHeader(std::string_view line, SectionText& section) {
     section.header.clear();
     section.stemLength = 0;
     bool marked = false;
-    for (const char c : line.substr(1)) {
-        if (c != '|') {
-            section.header += c;
-            continue;
-        }
+    std::string_view rest = line.substr(1);
+    for (std::size_t bar = rest.find('|'); bar != std::string_view::npos; bar = rest.find('|')) {
+        section.header.append(rest.substr(0, bar));
         section.stemLength = marked ? SectionFileReader::kTwoStemMarks : int(section.header.size());
         marked = true;
+        rest.remove_prefix(bar + 1);
     }
+    section.header.append(rest);
     if (!section.header.empty()) section.header.pop_back();
 }
 
@@ -35,10 +37,9 @@ SectionFileReader::SectionFileReader(stream::TFStream& in, std::string fileName)
     const char first = in_.readByte();
     in_.pushBack();
     if (first != '[' && first != 'X') raiseWrongFormat(fileName_);
-    std::string line;
-    while (readLine(line))
-        if (line.starts_with('[')) {
-            header_ = std::move(line);
+    while (readLine(line_))
+        if (line_.starts_with('[')) {
+            takeHeader();
             return;
         }
 }
@@ -47,16 +48,23 @@ bool SectionFileReader::readLine(std::string& line) {
     if (in_.eof()) return false;
     line.clear();
     lineCut_ = false;
-    while (!in_.eof()) {
-        const char c = in_.readByte();
-        if (c == '\r') return true;
-        if (c == '\n') continue;
-        if (line.size() < kMaxSectionBytes)
-            line += c;
-        else
-            lineCut_ = true;
-    }
+    in_.readLinePieces([&](const char* from, std::size_t count) { keepPiece({from, count}, line); });
     return true;
+}
+
+void SectionFileReader::keepPiece(std::string_view piece, std::string& line) {
+    while (!piece.empty()) {
+        const std::string_view part = piece.substr(0, piece.find('\n'));
+        const std::size_t room = kMaxSectionBytes - line.size();
+        if (part.size() > room) lineCut_ = true;
+        line.append(part.substr(0, room));
+        piece.remove_prefix(std::min(part.size() + 1, piece.size()));
+    }
+}
+
+void SectionFileReader::takeHeader() {
+    header_.swap(line_);
+    haveHeader_ = true;
 }
 
 void SectionFileReader::checkRoom(const SectionText& section, std::size_t more) const {
@@ -64,33 +72,34 @@ void SectionFileReader::checkRoom(const SectionText& section, std::size_t more) 
         raiseSectionOverflow(fileName_);
 }
 
+void SectionFileReader::endLine(SectionText& section) {
+    if (!current_.empty()) section.body.append(current_) += '\r';
+    current_.clear();
+}
+
 bool SectionFileReader::next(SectionText& section) {
-    if (!header_) return false;
-    parseHeader(*header_, section);
-    header_.reset();
+    if (!haveHeader_) return false;
+    parseHeader(header_, section);
+    haveHeader_ = false;
     section.body.clear();
     checkRoom(section, 0);
-    std::string current, line;
-    const auto endCurrent = [&] {
-        if (!current.empty()) section.body += current + '\r';
-        current.clear();
-    };
-    while (readLine(line)) {
-        if (line.starts_with('[')) {
-            header_ = std::move(line);
+    current_.clear();
+    while (readLine(line_)) {
+        if (line_.starts_with('[')) {
+            takeHeader();
             break;
         }
-        if (line.starts_with('\t')) {
-            current.append(line, 1);  // the key part ended with the line it continues
+        if (line_.starts_with('\t')) {
+            current_.append(line_, 1);  // the key part ended with the line it continues
         } else {
-            endCurrent();
-            current = std::move(line);
-            upperAscii(current, 0, current.find('='));
+            endLine(section);
+            current_.swap(line_);
+            upperAscii(current_, 0, current_.find('='));
         }
-        if (current.ends_with('\\')) current += "par ";
-        checkRoom(section, current.empty() ? 0 : current.size() + 1);  // an empty line is dropped
+        if (current_.ends_with('\\')) current_ += "par ";
+        checkRoom(section, current_.empty() ? 0 : current_.size() + 1);  // an empty line is dropped
     }
-    endCurrent();
+    endLine(section);
     return true;
 }
 

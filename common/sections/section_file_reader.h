@@ -9,8 +9,8 @@
 //    a line beginning with TAB continues the previous line, the line break and the TAB dropped;
 //    empty lines are dropped.
 #include <cstddef>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/stream/fstream.h"
 
@@ -37,12 +37,22 @@ private:
     // A line without its CR and LF bytes; false at the end of the file. A line longer than a
     // section can hold is cut, and lineCut_ tells.
     bool readLine(std::string& line);
+    // Appends the bytes of a piece of a line, its LF bytes dropped, as far as there is room.
+    void keepPiece(std::string_view piece, std::string& line);
     void checkRoom(const SectionText& section, std::size_t more) const;
+    // The line assembled so far goes into the body, unless it is empty.
+    void endLine(SectionText& section);
+    // The line just read is the header of the next section.
+    void takeHeader();
 
     stream::TFStream& in_;
     std::string fileName_;
-    std::optional<std::string> header_;  // the "[" line of the next section
     bool lineCut_ = false;
+    // Kept from section to section, so that their room is not allocated again for each line.
+    std::string header_;  // the "[" line of the next section, when haveHeader_
+    bool haveHeader_ = false;
+    std::string line_;
+    std::string current_;  // the line being assembled from its TAB continuations
 };
 
 }  // namespace nerq::sections

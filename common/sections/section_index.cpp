@@ -1,5 +1,8 @@
 #include "common/sections/section_index.h"
 
+#include <algorithm>
+
+#include "common/sections/leading_values.h"
 #include "common/text/key_charset.h"
 #include "common/text/key_compare.h"
 #include "common/text/key_reader.h"
@@ -15,6 +18,12 @@ constexpr unsigned kLevelOne = text::key_option::kPrimaryOnly | text::key_option
 int levelOneCompare(std::string_view header, std::string_view name) {
     return text::compareKeys(header, name, kCyrillic, kLevelOne, kCyrillic);
 }
+
+// A section on its way into its bucket.
+struct Arrival {
+    std::uint64_t leading;
+    std::unique_ptr<SectionBlock> block;
+};
 
 }  // namespace
 
@@ -42,6 +51,30 @@ void SectionIndex::insert(SectionBlock block) {
     const int bucket = bucketOf(block.header());
     buckets_[std::size_t(bucket)]->add(std::make_unique<SectionBlock>(std::move(block)));
     ++count_;
+}
+
+void SectionIndex::insertAll(std::vector<std::unique_ptr<SectionBlock>> blocks) {
+    std::vector<std::vector<Arrival>> arrivals(kBucketCount);
+    for (auto& block : blocks) {
+        const auto bucket = std::size_t(bucketOf(block->header()));
+        arrivals[bucket].push_back(Arrival{leadingValues(block->header(), options_), std::move(block)});
+    }
+    std::vector<std::unique_ptr<SectionBlock>>().swap(blocks);
+    // A stable sort gives the order of one insert after another; the packed values decide only
+    // where the full comparison would answer the same.
+    const auto before = [this](const Arrival& a, const Arrival& b) {
+        if (a.leading != b.leading) return a.leading < b.leading;
+        return compare(a.block->header(), b.block->header()) < 0;
+    };
+    for (std::size_t bucket = 0; bucket < arrivals.size(); ++bucket) {
+        std::vector<Arrival> newcomers = std::move(arrivals[bucket]);
+        std::stable_sort(newcomers.begin(), newcomers.end(), before);
+        std::vector<std::unique_ptr<SectionBlock>> sorted;
+        sorted.reserve(newcomers.size());
+        for (Arrival& arrival : newcomers) sorted.push_back(std::move(arrival.block));
+        count_ += int(sorted.size());
+        buckets_[bucket]->addSorted(std::move(sorted));
+    }
 }
 
 void SectionIndex::clear() {

@@ -14,9 +14,9 @@ namespace nerq::sections {
 // One section as the store holds it: the header, CR, then the body lines each ended by CR.
 class SectionBlock {
 public:
-    SectionBlock(std::string header, std::string_view body)
-        : text_(std::move(header)), headerSize_(text_.size()) {
-        text_ += '\r';
+    SectionBlock(std::string_view header, std::string_view body) : headerSize_(header.size()) {
+        text_.reserve(header.size() + 1 + body.size());  // held for long: no room to spare
+        text_.append(header) += '\r';
         text_ += body;
     }
     std::string_view header() const { return std::string_view(text_).substr(0, headerSize_); }
@@ -42,6 +42,9 @@ public:
 
     // Inserts after all sections of an equal name, so those keep the file's order.
     void insert(SectionBlock block);
+    // Inserts the sections as inserting them one by one in this order would, but sorts each
+    // bucket's newcomers once instead of searching and shifting the bucket for each.
+    void insertAll(std::vector<std::unique_ptr<SectionBlock>> blocks);
     void clear();
     int size() const { return count_; }
 

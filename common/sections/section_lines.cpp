@@ -9,12 +9,15 @@ namespace nerq::sections {
 
 std::vector<std::string_view> bodyLines(std::string_view body) {
     std::vector<std::string_view> lines;
-    while (!body.empty()) {
-        const std::size_t end = std::min(body.find('\r'), body.size());
-        lines.push_back(body.substr(0, end));
-        body.remove_prefix(std::min(end + 1, body.size()));
-    }
+    while (!body.empty()) lines.push_back(takeLine(body));
     return lines;
+}
+
+std::string_view takeLine(std::string_view& rest) {
+    const std::size_t end = std::min(rest.find('\r'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return line;
 }
 
 std::optional<std::string_view> lineKey(std::string_view line) {

@@ -9,6 +9,8 @@ namespace nerq::sections {
 
 // The body's lines without their CR; a last line without CR counts too, an empty body has none.
 std::vector<std::string_view> bodyLines(std::string_view body);
+// The first of those lines; rest moves on past it and its CR. For a look-up that stops early.
+std::string_view takeLine(std::string_view& rest);
 
 // The text before the first "=", nothing for a line without one.
 std::optional<std::string_view> lineKey(std::string_view line);

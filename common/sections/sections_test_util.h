@@ -2,6 +2,7 @@
 // Test support for the section readers: fixture files written from UTF-8 text into a temporary
 // folder (Cyrillic as CP1251, which is what the readers see) and a recording message sink.
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,25 @@ public:
 
     stream::TestFolder folder;
 };
+
+// Section names in CP1251 of the kinds the comparison treats apart: letters in both cases, ё,
+// stress marks, glosses, punctuation, Latin letters and digits. Every other name is a near copy
+// of an earlier one, so that many share eight first-level letters and more, or are equal.
+inline std::vector<std::string> randomNames(unsigned seed, std::size_t count) {
+    static const std::vector<std::string> pieces = {
+        cp("а"), cp("е"), cp("ё"), cp("и"), cp("к"), cp("л"), cp("н"), cp("о"), cp("р"), cp("я"),
+        cp("А"), cp("Е"), cp("Ё"), cp("И"), cp("К"), cp("Я"), "\\acu ", "\\gra ", "\\dot ", " ",
+        "-", " (2)", cp("(ст.)"), "a", "B", "7", "\\cchs0 ", "'", ".", "\xF0"};
+    std::mt19937 random(seed);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    std::vector<std::string> names;
+    while (names.size() < count) {
+        const bool nearCopy = !names.empty() && pick(2) == 0;
+        std::string name = nearCopy ? names[pick(names.size())] : std::string();
+        for (std::size_t more = pick(nearCopy ? 4 : 14); more > 0; --more) name += pieces[pick(pieces.size())];
+        names.push_back(std::move(name));
+    }
+    return names;
+}
 
 }  // namespace nerq::sections::testing

@@ -280,30 +280,10 @@ void TFStream::advance(std::int32_t count) {
     if (index_ > count_) noteBufferUsedUp();
 }
 
-template <class Store>
-void TFStream::scanLine(Store&& store) {
-    crLf_ = false;
-    for (;;) {
-        if (index_ > count_ && !refill()) return;
-        const char* from = &buffer_[index_];
-        const auto available = std::size_t(count_ - index_ + 1);
-        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', available));
-        const std::size_t length = cr ? std::size_t(cr - from) : available;
-        store(from, length);
-        advance(std::int32_t(cr ? length + 1 : length));
-        if (cr) break;
-    }
-    if (index_ > count_ && !refill()) return;
-    if (buffer_[index_] == '\n') {
-        advance(1);
-        crLf_ = true;
-    }
-}
-
 std::int32_t TFStream::readLine(char* line, std::int32_t capacity) {
     const std::size_t room = std::size_t(std::max(capacity, 1) - 1);
     std::size_t stored = 0;
-    scanLine([&](const char* from, std::size_t length) {
+    readLinePieces([&](const char* from, std::size_t length) {
         const std::size_t taken = std::min(length, room - stored);
         if (taken == 0) return;
         std::memcpy(line + stored, from, taken);
@@ -315,7 +295,7 @@ std::int32_t TFStream::readLine(char* line, std::int32_t capacity) {
 
 std::string TFStream::readLine() {
     std::string line;
-    scanLine([&](const char* from, std::size_t length) { line.append(from, length); });
+    readLinePieces([&](const char* from, std::size_t length) { line.append(from, length); });
     return line;
 }
 

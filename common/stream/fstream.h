@@ -5,6 +5,7 @@
 // and a file that grows beyond that while open ends there for the stream.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
     std::int32_t readLine(char* line, std::int32_t capacity);
     // The same without a length limit.
     std::string readLine();
+    // The same handing the line's bytes to take(const char* from, std::size_t count) piece by
+    // piece as they lie in the buffer, so that a caller can filter them without a copy.
+    template <class Take>
+    void readLinePieces(Take&& take);
     bool lastLineCrLf() const { return crLf_; }
 
     void writeByte(char c);
@@ -109,8 +114,6 @@ private:
     void noteBufferUsedUp();
     char endOfData();
     void advance(std::int32_t count);
-    template <class Store>
-    void scanLine(Store&& store);
     bool writeOut();
 
     std::string fileName_;
@@ -131,5 +134,25 @@ private:
     std::function<char()> onEnd_;
     std::function<void()> onBlock_;
 };
+
+template <class Take>
+void TFStream::readLinePieces(Take&& take) {
+    crLf_ = false;
+    for (;;) {
+        if (index_ > count_ && !refill()) return;
+        const char* from = &buffer_[index_];
+        const auto available = std::size_t(count_ - index_ + 1);
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', available));
+        const std::size_t length = cr ? std::size_t(cr - from) : available;
+        take(from, length);
+        advance(std::int32_t(cr ? length + 1 : length));
+        if (cr) break;
+    }
+    if (index_ > count_ && !refill()) return;
+    if (buffer_[index_] == '\n') {
+        advance(1);
+        crLf_ = true;
+    }
+}
 
 }  // namespace nerq::stream

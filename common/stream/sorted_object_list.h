@@ -47,6 +47,21 @@ public:
         return index;
     }
 
+    // Adds items given in the list's order (equal ones in their order of arrival) as adding them
+    // one by one would; when they all go after the items held, without a search for each.
+    void addSorted(std::vector<std::unique_ptr<T>> items) {
+        requireOwnership(Ownership::Owning);
+        if (!items.empty() && !items_.empty() && compare_(*items_.back(), *items.front()) > 0) {
+            for (auto& item : items) add(std::move(item));
+            return;
+        }
+        if (items_.empty()) items_.reserve(items.size());
+        for (auto& item : items) {
+            items_.push_back(item.get());
+            static_cast<void>(item.release());  // the list holds it now
+        }
+    }
+
     // Index by the list's own comparison against a probe item, or -1.
     int search(const T& probe, SearchMode mode) const {
         return searchBy([&](const T& item) { return compare_(item, probe); }, mode);
@@ -56,19 +71,28 @@ public:
     // the key. -1 when no item answers.
     template <class ItemVersusKey>
     int searchBy(ItemVersusKey&& itemVersusKey, SearchMode mode) const {
-        const auto lower = std::partition_point(items_.begin(), items_.end(),
-                                                [&](const T* item) { return itemVersusKey(*item) < 0; });
-        const auto upper = std::partition_point(lower, items_.end(),
-                                                [&](const T* item) { return itemVersusKey(*item) <= 0; });
-        const int lowerIndex = int(lower - items_.begin());
-        const int upperIndex = int(upper - items_.begin());
+        // One bisection per search: the first item not less than the key, or the first greater.
+        const auto firstWhere = [&](auto&& before) {
+            return int(std::partition_point(items_.begin(), items_.end(), before) - items_.begin());
+        };
+        const auto lower = [&] { return firstWhere([&](const T* item) { return itemVersusKey(*item) < 0; }); };
+        const auto upper = [&] { return firstWhere([&](const T* item) { return itemVersusKey(*item) <= 0; }); };
         const int end = size();
         switch (mode) {
-            case SearchMode::Exact: return lower != upper ? lowerIndex : -1;
-            case SearchMode::LastNotGreater: return upperIndex - 1;
-            case SearchMode::LastLess: return lowerIndex - 1;
-            case SearchMode::FirstNotLess: return lowerIndex < end ? lowerIndex : -1;
-            case SearchMode::FirstGreater: return upperIndex < end ? upperIndex : -1;
+            case SearchMode::Exact: {
+                const int first = lower();
+                return first < end && itemVersusKey(*items_[std::size_t(first)]) <= 0 ? first : -1;
+            }
+            case SearchMode::LastNotGreater: return upper() - 1;
+            case SearchMode::LastLess: return lower() - 1;
+            case SearchMode::FirstNotLess: {
+                const int first = lower();
+                return first < end ? first : -1;
+            }
+            case SearchMode::FirstGreater: {
+                const int first = upper();
+                return first < end ? first : -1;
+            }
         }
         return -1;
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nerq::stream {
@@ -27,6 +29,13 @@ std::vector<std::string> tags(const TSortedObjectList<Item>& list) {
     return result;
 }
 
+// Items of these keys and tags, in this order.
+std::vector<std::unique_ptr<Item>> items(std::initializer_list<std::pair<int, const char*>> keysAndTags) {
+    std::vector<std::unique_ptr<Item>> result;
+    for (const auto& [key, tag] : keysAndTags) result.push_back(std::make_unique<Item>(key, tag));
+    return result;
+}
+
 TEST(SortedObjectListTest, EqualItemsKeepTheirOrderOfArrival) {
     TSortedObjectList<Item> list(byKey);
     const std::pair<int, const char*> arrivals[] = {{3, "3a"}, {1, "1a"}, {3, "3b"},
@@ -34,6 +43,17 @@ TEST(SortedObjectListTest, EqualItemsKeepTheirOrderOfArrival) {
     for (const auto& [key, tag] : arrivals) list.add(std::make_unique<Item>(key, tag));
     EXPECT_EQ(tags(list), (std::vector<std::string>{"1a", "1b", "3a", "3b", "3c", "5a"}));
     EXPECT_EQ(list.add(std::make_unique<Item>(3, "3d")), 5);
+}
+
+TEST(SortedObjectListTest, AddingSortedItemsIsAddingThemOneByOne) {
+    TSortedObjectList<Item> list(byKey);
+    list.add(std::make_unique<Item>(3, "3a"));
+    list.addSorted(items({{3, "3b"}, {4, "4a"}, {4, "4b"}}));
+    EXPECT_EQ(tags(list), (std::vector<std::string>{"3a", "3b", "4a", "4b"}));
+
+    // Items that go among the held ones are put in their places.
+    list.addSorted(items({{1, "1a"}, {3, "3c"}, {9, "9a"}}));
+    EXPECT_EQ(tags(list), (std::vector<std::string>{"1a", "3a", "3b", "3c", "4a", "4b", "9a"}));
 }
 
 TEST(SortedObjectListTest, FiveSearchModes) {

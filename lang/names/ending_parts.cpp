@@ -15,11 +15,14 @@ std::string_view colour(std::size_t index, bool last, std::string_view code) {
     return kCycle[index % 3];
 }
 
-std::string description(std::size_t k, std::string_view code, const std::vector<std::string>& descriptions) {
-    if (k == code.size() && endsInOne(code)) return std::string("Endung \\cchs204 ") + text::cyr(U'а');
-    std::string out = "Suffix " + std::to_string(k) + '"' + std::string(code) + '"';
-    if (code.size() >= k) out += ": \\cchs204 " + valueOfKey(descriptions, code.substr(k - 1, 1));
-    return out;
+void appendDescription(std::string& out, std::size_t k, std::string_view code,
+                       const std::vector<std::string>& descriptions) {
+    if (k == code.size() && endsInOne(code)) {
+        out.append("Endung \\cchs204 ") += text::cyr(U'а');
+        return;
+    }
+    out.append("Suffix ").append(std::to_string(k)).append(1, '"').append(code).append(1, '"');
+    if (code.size() >= k) out.append(": \\cchs204 ").append(valueOfKey(descriptions, code.substr(k - 1, 1)));
 }
 
 }  // namespace
@@ -40,10 +43,14 @@ std::string renderEnding(std::string_view ending, std::string_view code, const N
     const std::vector<std::string_view> parts = endingParts(ending);
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (described) out += "{\\se{\\p\\plain\\v " + description(i + 1, code, descriptions) + "}";
-        if (options.rich) out += "\\cf" + std::string(colour(i, i + 1 == parts.size(), code)) + " ";
+        if (described) {
+            out += "{\\se{\\p\\plain\\v ";
+            appendDescription(out, i + 1, code, descriptions);
+            out += '}';
+        }
+        if (options.rich) out.append("\\cf").append(colour(i, i + 1 == parts.size(), code)) += ' ';
         out += parts[i];
-        if (described) out += "}";
+        if (described) out += '}';
     }
     return out;
 }

@@ -67,7 +67,7 @@ const std::vector<std::string>& TNameGenerator::variants(std::string_view baseFo
     list_.clear();
     count_ = 0;
     for (int n = 1;; ++n) {
-        const std::string value = data_.stems.value(baseForm, "V" + std::to_string(n));
+        const std::string value = data_.stems.value(baseForm, std::string(1, 'V').append(std::to_string(n)));
         const std::optional<StemValue> parsed = parseStemValue(value);
         if (!parsed) break;
         // The message comes first: it tells the reader that the lines below are incomplete.
@@ -112,7 +112,8 @@ bool TNameGenerator::addChainLine(const std::string& stem, const std::string& ch
     const JoinedVariant joined = joinStemAndEnding(stem, chain, tail);
     if (tail.text.size() == 1 && repeatsStemConsonant(joined.stem, joined.ending)) return false;
     std::string ending = renderEnding(joined.ending, code, options_, data_.lists.descriptions);
-    if (const std::string text = note(code); !text.empty()) ending += " {\\se{\\p\\v\\plain " + text + "}\\~\\~}";
+    if (const std::string text = note(code); !text.empty())
+        ending.append(" {\\se{\\p\\v\\plain ").append(text).append("}\\~\\~}");
     writeLine(joined.stem, ending, codeIndent(code));
     return true;
 }
@@ -120,14 +121,17 @@ bool TNameGenerator::addChainLine(const std::string& stem, const std::string& ch
 // Only a code that has a note gets one, with the prefix or without.
 std::string TNameGenerator::note(std::string_view code) const {
     if (!options_.notes) return {};
-    const std::string text = valueOfKey(data_.lists.notes, code);
-    if (text.empty() || !options_.notePrefix) return text;
-    return std::string(code) + ": " + text;
+    const std::string_view text = valueOfKey(data_.lists.notes, code);
+    if (text.empty() || !options_.notePrefix) return std::string(text);
+    return std::string(code).append(": ").append(text);
 }
 
 void TNameGenerator::writeLine(const std::string& stem, const std::string& ending, std::size_t tabs) {
     std::string line(options_.indent ? std::min(tabs, kMaxIndent) : 0, '\t');
-    line += options_.rich ? "\\cf1 " + stem + "\\cf11 " + ending : stem + ending;
+    if (options_.rich)
+        line.append("\\cf1 ").append(stem).append("\\cf11 ").append(ending);
+    else
+        line.append(stem).append(ending);
     text::upperFirstLetter(line);
     list_.push_back(std::move(line));
     ++count_;

@@ -18,11 +18,10 @@ std::optional<KeyValue> splitLine(std::string_view line) {
     return KeyValue{line.substr(0, equals), line.substr(equals + 1)};
 }
 
-std::string valueOfKey(const std::vector<std::string>& lines, std::string_view key) {
+std::string_view valueOfKey(const std::vector<std::string>& lines, std::string_view key) {
     for (const std::string& line : lines) {
         const std::optional<KeyValue> kv = splitLine(line);
-        if (kv && std::equal(kv->key.begin(), kv->key.end(), key.begin(), key.end(), sameAscii))
-            return std::string(kv->value);
+        if (kv && std::equal(kv->key.begin(), kv->key.end(), key.begin(), key.end(), sameAscii)) return kv->value;
     }
     return {};
 }

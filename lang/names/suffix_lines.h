@@ -23,8 +23,8 @@ struct KeyValue {
 std::optional<KeyValue> splitLine(std::string_view line);
 
 // The value of the first line whose key equals `key` ignoring the case of ASCII letters; empty
-// when there is none.
-std::string valueOfKey(const std::vector<std::string>& lines, std::string_view key);
+// when there is none. It points into the lines.
+std::string_view valueOfKey(const std::vector<std::string>& lines, std::string_view key);
 
 // Whether `key` begins with `prefix`, ignoring the case of ASCII letters.
 bool keyStartsWith(std::string_view key, std::string_view prefix);

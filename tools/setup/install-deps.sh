@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libmpg123-dev
+  qt6-base-dev dbus
 )
 
 missing=()

@@ -1,0 +1,75 @@
+// The real SDL path on SDL's "disk" driver, which writes what it plays into a file.
+#include "audio/sdl/sdl_wave_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "audio/audio_test_util.h"
+
+namespace nerq::audio {
+namespace {
+
+class DiskDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        output = folder.path("disk.raw");
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    }
+    stream::TestFolder folder;
+    std::string output;
+};
+
+TEST_F(DiskDriver, TheDeviceWritesThePcmQueuedAndClosesWhenDone) {
+    loop::SimpleLoop loop;
+    SdlWaveDevice device;
+    TWaver waver(loop, device);
+    std::vector<std::string> events;
+    waver.OnOpen = [&](unsigned) { events.push_back("open"); };
+    waver.OnPlayStop = [&] { events.push_back("stop"); };
+    waver.OnClose = [&](unsigned) {
+        events.push_back("close");
+        loop.quit();
+    };
+    const std::string data = pattern(100001).substr(1);  // two buffers at 48000 Hz stereo, no zero first
+    const std::string file = folder.write("a.wav", wavFile(2, 48000, 16, data));
+    ASSERT_TRUE(waver.PlayFile(file, 1));
+    const auto guard = loop.startTimer(std::chrono::seconds(20), [&] { loop.quit(1); }, false);
+    ASSERT_EQ(loop.run(), 0) << "the disk device did not finish";
+    loop.stopTimer(guard);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "stop", "close"}));
+    // The sound whole and in order; around it only the silence SDL writes while the device is
+    // open but has nothing to play.
+    const std::string written = readFile(output);
+    const std::size_t start = written.find_first_not_of('\0');
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_GE(written.size(), start + data.size());
+    EXPECT_EQ(written.substr(start, data.size()), data);
+    EXPECT_EQ(written.find_first_not_of('\0', start + data.size()), std::string::npos);
+}
+
+TEST_F(DiskDriver, ResetGivesBackEveryBufferAndUnknownDevicesAreRefused) {
+    SdlWaveDevice device;
+    std::vector<std::uint64_t> done;
+    int closes = 0;
+    auto notify = [&](DeviceEvent event, std::uint64_t id) {
+        if (event == DeviceEvent::Done) done.push_back(id);
+        closes += event == DeviceEvent::Close;
+    };
+    EXPECT_EQ(device.open(device.deviceCount() + 5, {16, 1, 22050}, notify), kBadDeviceId);
+    EXPECT_EQ(device.open(kWaveMapper, {24, 1, 22050}, notify), kBadFormat);
+    ASSERT_EQ(device.open(kWaveMapper, {16, 1, 22050}, notify), kDeviceOk);
+    const Bytes big(22050 * 2 * 10, 0);  // ten seconds: still playing when reset
+    ASSERT_EQ(device.write({big.data(), big.size(), 1}), kDeviceOk);
+    ASSERT_EQ(device.write({big.data(), 0, 2}), kDeviceOk);
+    EXPECT_EQ(device.close(), kStillPlaying);
+    EXPECT_EQ(device.reset(), kDeviceOk);
+    EXPECT_EQ(done, (std::vector<std::uint64_t>{1, 2}));
+    EXPECT_EQ(device.close(), kDeviceOk);
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace nerq::audio

@@ -1,0 +1,39 @@
+#pragma once
+// A WAV file built piece by piece while sound plays. The pieces go to a work file beside the
+// target; finishing writes the header into it and replaces the target by renaming a complete
+// copy, so that the target is never seen half written and is made only where the user may
+// create files.
+#include <cstdint>
+#include <string>
+
+namespace nerq::audio {
+
+class WavBuilder {
+public:
+    WavBuilder() = default;
+    ~WavBuilder();
+    WavBuilder(const WavBuilder&) = delete;
+    WavBuilder& operator=(const WavBuilder&) = delete;
+
+    // Drops a build in progress and starts one for `target` with a 44-byte placeholder; false
+    // when no work file can be made in the target's folder.
+    bool start(const std::string& target);
+    bool active() const { return !work_.empty(); }
+    bool append(const char* data, std::size_t length);
+    // Writes the header for the current length and publishes the file; the build goes on.
+    bool finish(int channels, std::uint32_t rate, int bits);
+    // Removes the work file; the target stays as last finished.
+    void discard();
+
+private:
+    bool publish() const;
+
+    std::string target_;
+    std::string work_;
+};
+
+// The file the building modes use when the folder of the given name does not exist: "~twa.wav"
+// in the user's temporary folder.
+std::string fallbackWavName();
+
+}  // namespace nerq::audio

@@ -1,0 +1,66 @@
+#include "platform/dde/conversation_object.h"
+
+#include "platform/dde/bus.h"
+#include "platform/dde/bus_names.h"
+#include "platform/dde/dbus_errors.h"
+#include "platform/dde/interface_xml.h"
+
+namespace nerq::dde {
+namespace {
+
+std::string bytes(const QByteArray& array) { return array.toStdString(); }
+
+template <class Handler>
+const Handler& required(const Handler& handler, const char* call) {
+    if (!handler)
+        throw CallError{kErrorNotSupported,
+                        QStringLiteral("Diese Konversation nimmt kein %1 an").arg(call)};
+    return handler;
+}
+
+QVariantList execute(const ConversationHandlers& handlers, const QDBusMessage& message) {
+    const std::string batch = bytes(payloadArgument(message, 0));
+    return {required(handlers.execute, "Execute")(batch)};
+}
+
+QVariantList poke(const ConversationHandlers& handlers, const QDBusMessage& message) {
+    const std::string item = nameArgument(message, 0).toStdString();
+    const std::string data = bytes(payloadArgument(message, 1));
+    return {required(handlers.poke, "Poke")(item, data)};
+}
+
+QVariantList request(const ConversationHandlers& handlers, const QDBusMessage& message) {
+    const QString item = nameArgument(message, 0);
+    const std::optional<std::string> value =
+        required(handlers.request, "Request")(item.toStdString());
+    if (!value)
+        throw CallError{kErrorUnknownItem, QStringLiteral("Unbekanntes Element %1").arg(item)};
+    if (value->size() > kMaxPayload)
+        throw CallError{kErrorTooLarge, QStringLiteral("Der Wert von %1 ist größer als 1 MiB").arg(item)};
+    return {QByteArray::fromStdString(*value)};
+}
+
+QVariantList disconnect(const ConversationHandlers& handlers) {
+    if (handlers.disconnect) handlers.disconnect();
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<ServedObject> makeConversationObject(const ConversationHandlers& handlers) {
+    const ConversationHandlers* h = &handlers;
+    std::vector<ServedObject::Method> methods{
+        {QStringLiteral("Execute"), QStringLiteral("ay"),
+         [h](const QDBusMessage& m) { return execute(*h, m); }},
+        {QStringLiteral("Poke"), QStringLiteral("say"),
+         [h](const QDBusMessage& m) { return poke(*h, m); }},
+        {QStringLiteral("Request"), QStringLiteral("s"),
+         [h](const QDBusMessage& m) { return request(*h, m); }},
+        {QStringLiteral("Disconnect"), QString(),
+         [h](const QDBusMessage&) { return disconnect(*h); }},
+    };
+    return std::make_unique<ServedObject>(QString::fromUtf8(kConversationInterface.data()),
+                                          conversationInterfaceXml(), std::move(methods));
+}
+
+}  // namespace nerq::dde

@@ -1,0 +1,130 @@
+// nerq-play FILE...: plays WAV and MP3 files through the wave output, one after the other.
+//   --wav OUT     also builds OUT, a WAV file of everything played (after decoding)
+//   --no-play     builds the WAV file without sounding (no sound device is opened)
+//   --device N    plays on SDL's playback device N instead of the default one
+//   --list-devices
+// Messages are German, as the programs show them. Exit code 0 when every file played, 1 when
+// one could not be played, 2 for a wrong command line.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/null_wave_device.h"
+#include "audio/sdl/sdl_wave_device.h"
+#include "audio/waver.h"
+#include "common/env/message_box.h"
+#include "common/text/codepage.h"
+#include "common/text/nerq_error.h"
+#include "platform/loop/simple_loop.h"
+
+namespace {
+
+using namespace nerq;
+
+struct Options {
+    std::vector<std::string> files;
+    std::string wavOut;
+    bool play = true;
+    bool listDevices = false;
+    long device = -1;
+};
+
+void say(const std::string& cp1252) {
+    std::fprintf(stderr, "%s\n", text::toDisplayUtf8(cp1252, text::CodePage::Western1252).c_str());
+}
+
+// Message boxes of the wave output go to the terminal, without the window caption.
+class TerminalSink : public env::MessageSink {
+public:
+    env::BoxAnswer show(const env::BoxMessage& message) override {
+        std::string line = message.text;
+        for (char& c : line)
+            if (c == '\r') c = '\n';
+        say(line);
+        return env::BoxAnswer::Ok;
+    }
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--wav" && i + 1 < argc) {
+            options.wavOut = argv[++i];
+        } else if (arg == "--no-play") {
+            options.play = false;
+        } else if (arg == "--device" && i + 1 < argc) {
+            options.device = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--list-devices") {
+            options.listDevices = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return false;
+        } else {
+            options.files.push_back(arg);
+        }
+    }
+    return options.listDevices || (!options.files.empty() && (options.play || !options.wavOut.empty()));
+}
+
+int listDevices() {
+    audio::SdlWaveDevice sdl;
+    const unsigned count = sdl.deviceCount();
+    std::printf("-1\t(Standardgerät)\n");
+    for (unsigned i = 0; i < count; ++i) std::printf("%u\t%s\n", i, sdl.deviceName(i).c_str());
+    return 0;
+}
+
+// Plays the files one after the other: the next starts when the device has closed.
+int playAll(const Options& options, audio::WaveDevice& device) {
+    loop::SimpleLoop loop;
+    audio::TWaver waver(loop, device);
+    if (options.device >= 0) waver.SetDeviceToOpen(unsigned(options.device));
+    if (!options.wavOut.empty()) {
+        waver.SetPlayMode(audio::TPlayMode::twBuildWavFileD);
+        waver.SetOutFileName(options.wavOut);
+    }
+    int exitCode = 0;
+    std::size_t next = 0;
+    std::function<void()> playNext = [&] {
+        while (next < options.files.size()) {
+            const std::string& file = options.files[next++];
+            try {
+                if (waver.PlayFile(file, int(next)) && waver.playing()) return;
+                say(text::de("Nichts abzuspielen: ") + file);
+            } catch (const NerqError& error) {
+                say(error.what());
+            }
+            exitCode = 1;
+        }
+        loop.quit(exitCode);
+    };
+    waver.OnClose = [&](unsigned) { loop.post(playNext); };
+    loop.post(playNext);
+    loop.run();
+    if (!options.wavOut.empty() && !waver.FinishWavFile()) {
+        say(options.wavOut + text::de("\rkann nicht geschrieben werden"));
+        return 1;
+    }
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr,
+                     "Aufruf: nerq-play [--wav AUSGABE.wav] [--no-play] [--device N] DATEI...\n"
+                     "        nerq-play --list-devices\n");
+        return 2;
+    }
+    env::setMessageSink(std::make_shared<TerminalSink>());
+    if (options.listDevices) return listDevices();
+    if (!options.play) {
+        audio::NullWaveDevice silent;
+        return playAll(options, silent);
+    }
+    audio::SdlWaveDevice sdl;
+    return playAll(options, sdl);
+}
