@@ -39,6 +39,7 @@ void Library::setTranscriptionFactory(TranscriptionFactory factory) {
 void Library::setNameFactory(NameFactory factory) {
     nameFactory_ = std::move(factory);
     names_.reset();
+    namesDir_.clear();
 }
 
 TranscriptionEngine* Library::transcription() {
@@ -53,7 +54,15 @@ TranscriptionEngine* Library::transcription() {
 NameEngine* Library::names() {
     if (!nameFactory_) return nullptr;
     if (!names_) names_ = nameFactory_();
-    names_->refresh(nameDataDir());
+    // The folder is looked up until the tables have loaded once; after that every call only
+    // checks the five files' times, which is what a name call must do.
+    if (namesDir_.empty()) namesDir_ = nameDataDir();
+    try {
+        names_->refresh(namesDir_);
+    } catch (...) {
+        namesDir_.clear();
+        throw;
+    }
     return names_.get();
 }
 

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<TranscriptionEngine> transcription_;
     bool transcriptionLoaded_ = false;
     std::unique_ptr<NameEngine> names_;
+    std::string namesDir_;  // where the names files were found; empty until they loaded
     std::string dictionaryDir_;  // kept for the caller; all data is found through the course
 };
 
