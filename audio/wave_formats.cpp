@@ -20,17 +20,24 @@ constexpr Mp3Row kMp3Table[] = {
     {1, 22050, 32768, 4000, 104},   {2, 44100, 131072, 16000, 417}, {2, 44100, 262144, 32000, 835},
 };
 
+// The fields every wave format begins with, in their packed order.
+template <class Format>
+std::string commonFields(const Format& f) {
+    std::string b;
+    appendLe16(b, f.formatTag);
+    appendLe16(b, f.channels);
+    appendLe32(b, f.samplesPerSec);
+    appendLe32(b, f.avgBytesPerSec);
+    appendLe16(b, f.blockAlign);
+    appendLe16(b, f.bitsPerSample);
+    appendLe16(b, f.extraSize);
+    return b;
+}
+
 }  // namespace
 
 std::string Mp3WaveFormat::toBytes() const {
-    std::string b;
-    appendLe16(b, formatTag);
-    appendLe16(b, channels);
-    appendLe32(b, samplesPerSec);
-    appendLe32(b, avgBytesPerSec);
-    appendLe16(b, blockAlign);
-    appendLe16(b, bitsPerSample);
-    appendLe16(b, extraSize);
+    std::string b = commonFields(*this);
     appendLe16(b, id);
     appendLe32(b, flags);
     appendLe16(b, blockSize);
@@ -39,17 +46,7 @@ std::string Mp3WaveFormat::toBytes() const {
     return b;
 }
 
-std::string PcmWaveFormat::toBytes() const {
-    std::string b;
-    appendLe16(b, formatTag);
-    appendLe16(b, channels);
-    appendLe32(b, samplesPerSec);
-    appendLe32(b, avgBytesPerSec);
-    appendLe16(b, blockAlign);
-    appendLe16(b, bitsPerSample);
-    appendLe16(b, extraSize);
-    return b;
-}
+std::string PcmWaveFormat::toBytes() const { return commonFields(*this); }
 
 Mp3WaveFormat getMP3FormatEx(std::uint32_t sampleRate, std::int32_t bitRate, bool stereo) {
     const std::uint16_t channels = stereo ? 2 : 1;
