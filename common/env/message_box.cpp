@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/text/codepage.h"
+#include "common/text/line_ends.h"
 
 namespace nerq::env {
 namespace {
@@ -16,7 +17,7 @@ std::shared_ptr<MessageSink>& currentSink() {
 
 BoxAnswer StderrSink::show(const BoxMessage& message) {
     const auto utf8 = [](const std::string& s) {
-        return text::toDisplayUtf8(s, text::CodePage::Western1252);
+        return text::toDisplayUtf8(text::unixLineEnds(s), text::CodePage::Western1252);
     };
     std::fprintf(stderr, "%s: %s%s\n", utf8(message.caption).c_str(),
                  message.icon == BoxIcon::Error ? "Fehler: " : "", utf8(message.text).c_str());

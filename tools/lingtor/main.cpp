@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text/codepage.h"
+#include "common/text/line_ends.h"
 #include "common/text/marked_utf8.h"
 #include "lang/api/library.h"
 #include "lang/transcription/unicode_ipa.h"
@@ -61,7 +62,7 @@ std::string nameText(const CommandLine& line, const std::string& name) {
     if (line.has("rich") && options.find('r') == std::string::npos) options += 'r';
     const std::string text = nerq::lingtor::ruNameText(markedFromUtf8(name), options);
     if (line.has("rich")) return markedToUtf8(text);
-    std::string plain = options.find('r') == std::string::npos ? nerq::lingtor::unixLineEnds(text)
+    std::string plain = options.find('r') == std::string::npos ? nerq::text::unixLineEnds(text)
                                                                : nerq::lingtor::richToTerminal(text);
     while (!plain.empty() && plain.back() == '\n') plain.pop_back();
     return markedToUtf8(plain);

@@ -66,17 +66,4 @@ std::string richToTerminal(std::string_view rich) {
     return layout.out;
 }
 
-std::string unixLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-        } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-            out += '\n';
-        }
-    }
-    return out;
-}
-
 }  // namespace nerq::lingtor

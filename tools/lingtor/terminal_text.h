@@ -10,7 +10,4 @@ namespace nerq::lingtor {
 // control word except the stress marks are dropped, as are the CR LF pairs, which the viewer ignores in rich text.
 std::string richToTerminal(std::string_view rich);
 
-// CR LF and lone CR become LF.
-std::string unixLineEnds(std::string_view text);
-
 }  // namespace nerq::lingtor

@@ -16,6 +16,7 @@
 #include "audio/waver.h"
 #include "common/env/message_box.h"
 #include "common/text/codepage.h"
+#include "common/text/line_ends.h"
 #include "common/text/nerq_error.h"
 #include "platform/loop/simple_loop.h"
 
@@ -32,17 +33,14 @@ struct Options {
 };
 
 void say(const std::string& cp1252) {
-    std::fprintf(stderr, "%s\n", text::toDisplayUtf8(cp1252, text::CodePage::Western1252).c_str());
+    std::fprintf(stderr, "%s\n", text::toDisplayUtf8(text::unixLineEnds(cp1252), text::CodePage::Western1252).c_str());
 }
 
 // Message boxes of the wave output go to the terminal, without the window caption.
 class TerminalSink : public env::MessageSink {
 public:
     env::BoxAnswer show(const env::BoxMessage& message) override {
-        std::string line = message.text;
-        for (char& c : line)
-            if (c == '\r') c = '\n';
-        say(line);
+        say(message.text);
         return env::BoxAnswer::Ok;
     }
 };
