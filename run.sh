@@ -23,6 +23,6 @@ show "IPA-Umschrift (RussIpa, als Unicode-IPA)" ipa 'Здра́вствуйте!
 show "Schulumschrift (RussAvanesov)" school 'Здра́вствуйте!' 'Что э́то тако́е?'
 show "Lautcode der Transkription" code 'Что э́то тако́е?'
 show "Bytes für die Lautschrift des Betrachters" ipa --font-bytes 'Что э́то тако́е?'
-show "Rich-Text für den Betrachter (RussPTModify)" ptmodify --options AN "'Sto"
+show "Rich-Text für den Betrachter (RussPTModify)" ptmodify --options AN "'StO;"
 show "Vorname tolerant nachschlagen (getSectionNames)" section 'петр'
 show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'
