@@ -47,17 +47,31 @@ QVariantList disconnect(const ConversationHandlers& handlers) {
 
 }  // namespace
 
-std::unique_ptr<ServedObject> makeConversationObject(const ConversationHandlers& handlers) {
+std::unique_ptr<ServedObject> makeConversationObject(const ConversationHandlers& handlers,
+                                                     const ConversationCallers& callers) {
     const ConversationHandlers* h = &handlers;
+    const ConversationCallers* c = &callers;
     std::vector<ServedObject::Method> methods{
         {QStringLiteral("Execute"), QStringLiteral("ay"),
-         [h](const QDBusMessage& m) { return execute(*h, m); }},
+         [h, c](const QDBusMessage& m) {
+             c->joined(m.service());
+             return execute(*h, m);
+         }},
         {QStringLiteral("Poke"), QStringLiteral("say"),
-         [h](const QDBusMessage& m) { return poke(*h, m); }},
+         [h, c](const QDBusMessage& m) {
+             c->joined(m.service());
+             return poke(*h, m);
+         }},
         {QStringLiteral("Request"), QStringLiteral("s"),
-         [h](const QDBusMessage& m) { return request(*h, m); }},
+         [h, c](const QDBusMessage& m) {
+             c->joined(m.service());
+             return request(*h, m);
+         }},
         {QStringLiteral("Disconnect"), QString(),
-         [h](const QDBusMessage&) { return disconnect(*h); }},
+         [h, c](const QDBusMessage& m) {
+             c->left(m.service());
+             return disconnect(*h);
+         }},
     };
     return std::make_unique<ServedObject>(QString::fromUtf8(kConversationInterface.data()),
                                           conversationInterfaceXml(), std::move(methods));

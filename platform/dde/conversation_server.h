@@ -17,7 +17,8 @@ struct ConversationHandlers {
     std::function<bool(const std::string& item, const std::string& data)> poke;
     // The item's present value, nullopt for an item the conversation does not know.
     std::function<std::optional<std::string>(const std::string& item)> request;
-    // The caller closes its conversation.
+    // The caller closes its conversation; also run, once, for a client that called Execute,
+    // Poke or Request and then left the bus without Disconnect (its program ended or crashed).
     std::function<void()> disconnect;
 };
 

@@ -5,6 +5,8 @@
 #include <QDBusVirtualObject>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <map>
 #include <optional>
@@ -70,7 +72,10 @@ protected:
                     if (it == items.end()) return std::nullopt;
                     return it->second;
                 },
-                [this] { ++disconnects; }};
+                [this] {
+                    onMainThread &= QThread::currentThread() == qApp->thread();
+                    ++disconnects;
+                }};
     }
 
     ConversationServer server{"Vokara", "CONVSPEAK", handlers()};
@@ -207,6 +212,92 @@ TEST_F(Conversation, AnAbsentServiceIsToldApart) {
     const auto result = callAndSpin<bool>([&](auto done) { nobody.execute("[C]", done); });
     EXPECT_EQ(result.status, CallStatus::NoService);
     EXPECT_NE(result.error.find("Kurvis"), std::string::npos) << result.error;
+}
+
+// A client of Vokara/CONVSPEAK in a process of its own; killed and reaped at the latest here.
+class ClientProcess {
+public:
+    explicit ClientProcess(const std::string& mode)
+        : pid_(testing::startClientProcess(mode, "Vokara", "CONVSPEAK")) {}
+    ~ClientProcess() {
+        if (pid_ > 0) kill();
+    }
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    std::string openingBatch() const { return "opened by " + std::to_string(pid_); }
+
+    void kill() {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, &status_, 0);
+        pid_ = -1;
+    }
+    // Reaps the process once it has ended on its own.
+    bool ended() {
+        if (pid_ <= 0) return true;
+        if (waitpid(pid_, &status_, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        return true;
+    }
+    bool exitedCleanly() const { return WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
+
+private:
+    pid_t pid_;
+    int status_ = -1;
+};
+
+constexpr auto kGenerous = std::chrono::seconds(30);
+
+TEST_F(Conversation, AClientKilledMidConversationClosesItOnce) {
+    ClientProcess peer("execute-and-hang");
+    ASSERT_GT(peer.pid(), 0);
+    const std::string opening = peer.openingBatch();
+    ASSERT_TRUE(spinUntil([&] { return lastBatch == opening; }, kGenerous));
+    testing::spinFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(disconnects, 0) << "closed while the client still lives";
+
+    peer.kill();
+    EXPECT_TRUE(spinUntil([&] { return disconnects > 0; }, kGenerous));
+    testing::spinFor(std::chrono::milliseconds(500));
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(onMainThread);
+}
+
+TEST_F(Conversation, AClientThatClosesAndExitsClosesOnce) {
+    ClientProcess peer("execute-and-close");
+    ASSERT_GT(peer.pid(), 0);
+    const std::string opening = peer.openingBatch();
+    ASSERT_TRUE(spinUntil([&] { return peer.ended(); }, kGenerous));
+    EXPECT_TRUE(peer.exitedCleanly());
+    EXPECT_EQ(lastBatch, opening);
+    EXPECT_TRUE(spinUntil([&] { return disconnects > 0; }, kGenerous));
+    // The client's leaving the bus comes after its Disconnect; give it time to count twice.
+    testing::spinFor(std::chrono::milliseconds(500));
+    EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(Conversation, AClientLeavingTheBusClosesEachOfItsConversationsOnly) {
+    // Two connections in this process stand for two clients; one leaves without Disconnect.
+    std::string received;
+    int otherDisconnects = 0;
+    ConversationHandlers otherHandlers = executeOnly([&](const std::string& b) {
+        received = b;
+        return true;
+    });
+    otherHandlers.disconnect = [&] { ++otherDisconnects; };
+    ConversationServer other("Vokara", "OTHER", std::move(otherHandlers));
+    {
+        ConversationClient leaving("Vokara", "OTHER", Bus::separate("leaving"));
+        ASSERT_TRUE(callAndSpin<bool>([&](auto done) { leaving.execute("bye", done); }).ok());
+    }
+    ASSERT_TRUE(execute("stays").ok());
+    QDBusConnection::disconnectFromBus("nerq-leaving");
+    EXPECT_TRUE(spinUntil([&] { return otherDisconnects > 0; }, kGenerous));
+    testing::spinFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(otherDisconnects, 1);
+    EXPECT_EQ(disconnects, 0) << "the client that stays was closed too";
+    EXPECT_EQ(received, "bye");
 }
 
 // Owns a name and takes every call without ever answering: a hung peer.

@@ -35,15 +35,19 @@ expect "poke exit" 0 $?
 expect "request gives the poked value" "Q ёлка" "$("$qh" request Vokara CONVSPEAK ITEMSPEAK)"
 "$qh" request Vokara CONVSPEAK NOITEM 2>/dev/null
 expect "request of an unknown item" 1 $?
-settle prog 8
+# A poke or request ends its conversation when quorel-host exits, as a finished client does.
+settle prog 11
 expect "the program saw every call in order" "execute фи\\acu та_дом
 disconnect
 execute [D 204 Spr]
 execute мир
 disconnect
 poke ITEMSPEAK Q ёлка
+disconnect
 request ITEMSPEAK
-request NOITEM" "$(cat "$work/prog.out")"
+disconnect
+request NOITEM
+disconnect" "$(cat "$work/prog.out")"
 
 # Texts reach the program as CP1251 bytes: the raw view of a second server shows them.
 start raw serve --service Vokara --topic RAW --raw
