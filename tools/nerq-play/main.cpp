@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "audio/mpeg_frame.h"
 #include "audio/null_wave_device.h"
 #include "audio/sdl/sdl_wave_device.h"
+#include "audio/wav_file.h"
 #include "audio/waver.h"
 #include "common/env/message_box.h"
 #include "common/text/codepage.h"
@@ -63,6 +66,41 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     return options.listDevices || (!options.files.empty() && (options.play || !options.wavOut.empty()));
+}
+
+struct SoundFormat {
+    std::uint32_t rate = 0;
+    int channels = 0;
+    int bits = 0;
+    bool operator==(const SoundFormat&) const = default;
+};
+
+// The format a file plays in (MP3 decodes to 16 bits); nothing for a file that is neither.
+std::optional<SoundFormat> soundFormatOf(const std::string& file) {
+    if (audio::hasMp3Extension(file)) {
+        const auto mp3 = audio::probeMp3File(file);
+        if (!mp3) return std::nullopt;
+        return SoundFormat{std::uint32_t(mp3->frame.sampleRate), mp3->frame.channels(), 16};
+    }
+    const auto wav = audio::findWavData(file);
+    if (!wav) return std::nullopt;
+    return SoundFormat{wav->rate, wav->channels, wav->bits};
+}
+
+// One WAV file has one header: files of different formats would play at the wrong speed.
+bool oneFormatForTheWavFile(const Options& options) {
+    std::optional<SoundFormat> first;
+    for (const std::string& file : options.files) {
+        const auto format = soundFormatOf(file);
+        if (!format) continue;  // reported when it is played
+        if (!first) first = format;
+        if (!(*format == *first)) {
+            say(text::de("Die Dateien haben verschiedene Klangformate; eine WAV-Datei kann nur eines tragen: ") +
+                file);
+            return false;
+        }
+    }
+    return true;
 }
 
 int listDevices() {
@@ -119,6 +157,7 @@ int main(int argc, char** argv) {
     }
     env::setMessageSink(std::make_shared<TerminalSink>());
     if (options.listDevices) return listDevices();
+    if (!options.wavOut.empty() && !oneFormatForTheWavFile(options)) return 1;
     if (!options.play) {
         audio::NullWaveDevice silent;
         return playAll(options, silent);

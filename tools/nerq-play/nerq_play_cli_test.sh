@@ -15,6 +15,12 @@ size=$(stat -c %s "$tmp/out.wav")
 [ "$(head -c 4 "$tmp/out.wav")" = RIFF ] || fail "no RIFF header"
 ls -A "$tmp" | grep -qv '^out.wav$' && fail "work files left behind"
 
+# One WAV file holds one format: files of different rates are refused, and nothing is built.
+if out=$("$play" --no-play --wav "$tmp/mixed.wav" "$data/tone_22050_mono_32k.mp3" "$data/tone_44100_mono_48k.mp3" 2>&1)
+then fail "built a WAV of two formats"; fi
+grep -q "verschiedene Klangformate" <<<"$out" || fail "mixed-format message: $out"
+[ ! -e "$tmp/mixed.wav" ] || fail "a mixed-format WAV was written"
+
 # Playing through SDL's disk driver.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=0 \
   "$play" "$data/tone_44100_mono_48k.mp3" "$data/tone_22050_stereo_56k.mp3" || fail "playing"
