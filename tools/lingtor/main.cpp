@@ -72,34 +72,34 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)", true,
          unicodeIpa},
-        {"school", "school [--rich] [TEXT...]           Schulumschrift (RussAvanesov)", true,
+        {"school", "school [--rich] [TEXT...]                    Schulumschrift (RussAvanesov)", true,
          [](const CommandLine& l, const std::string& p) {
              return markedToUtf8(nerq::lingtor::russAvanesov(markedFromUtf8(p), l.has("rich") ? "A" : ""));
          }},
-        {"code", "code [TEXT...]                      Lautcode der Transkription", true,
+        {"code", "code [TEXT...]                               Lautcode der Transkription", true,
          [](const CommandLine&, const std::string& p) {
              return codeOut(nerq::api::Library::instance().phoneticCode(markedFromUtf8(p)));
          }},
-        {"adapt", "adapt --kind K [CODE...]            Lautcode neu darstellen (AdaptIpa)", true,
+        {"adapt", "adapt --kind K [CODE...]                     Lautcode neu darstellen (AdaptIpa)", true,
          [](const CommandLine& l, const std::string& p) {
              const std::int32_t kind = number(l, "kind", 0);
              const std::string result = nerq::lingtor::adaptIpa(codeIn(p), kind);
              return (kind & 7) >= 2 ? markedToUtf8(result) : codeOut(result);
          }},
-        {"ptmodify", "ptmodify --options O [--flags N] [CODE...]  Lautcode für Rich Text (RussPTModify)", true,
+        {"ptmodify", "ptmodify --options O [--flags N] [CODE...]   Lautcode für Rich Text (RussPTModify)", true,
          [](const CommandLine& l, const std::string& p) {
              const std::string options = l.option("options");
              const std::string result = nerq::lingtor::russPtModify(codeIn(p), options, number(l, "flags", 0));
              return options.starts_with('A') ? markedToUtf8(result) : codeOut(result);
          }},
-        {"section", "section [--no-lookup] [NAME...]     Namen tolerant nachschlagen (getSectionNames)", true,
+        {"section", "section [--no-lookup] [NAME...]              Namen tolerant nachschlagen (getSectionNames)", true,
          [](const CommandLine& l, const std::string& p) {
              const auto answer = nerq::lingtor::sectionNames(markedFromUtf8(p), l.has("no-lookup"));
              return std::to_string(answer.result) + "\t" + markedToUtf8(answer.name);
          }},
         {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)", true,
          nameText},
-        {"name-parts", "name-parts                          Namensteile (getRuNameParts)", false,
+        {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", false,
          [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
     return table;
