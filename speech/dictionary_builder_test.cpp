@@ -1,0 +1,163 @@
+#include "speech/dictionary_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "audio/wav_file.h"
+#include "common/stream/test_folder.h"
+#include "common/text/key_compare.h"
+#include "common/text/nerq_error.h"
+#include "speech/dictionary_files.h"
+#include "speech/dictionary_format.h"
+#include "speech/index_file.h"
+#include "speech/key_text.h"
+
+namespace nerq::speech {
+namespace {
+
+// Distinct sample bytes per file, so that a sound put at the wrong offset shows.
+std::string samples(std::size_t count, char seed) {
+    std::string data(count, '\0');
+    for (std::size_t i = 0; i < count; ++i) data[i] = static_cast<char>(seed + static_cast<char>(i * 3));
+    return data;
+}
+
+std::string writeWav(const stream::TestFolder& folder, const std::string& name, int channels, int bits,
+                     const std::string& data) {
+    const std::string wav =
+        audio::wavHeader(channels, 22050, audio::kWavHeaderSize + std::int64_t(data.size()), bits);
+    return folder.write(name, wav + data);
+}
+
+struct Recording {
+    const char* keyUtf8;
+    std::uint8_t charset;
+    std::uint8_t speaker;
+    std::string data;
+};
+
+class DictionaryBuilder : public ::testing::Test {
+protected:
+    std::vector<ListedEntry> list() {
+        std::vector<ListedEntry> entries;
+        for (std::size_t i = 0; i < recordings.size(); ++i) {
+            const auto& r = recordings[i];
+            const std::string name = "w" + std::to_string(i) + ".wav";
+            writeWav(folder, name, 1, 16, r.data);
+            entries.push_back({keyFromUtf8(r.keyUtf8, r.charset), r.charset, r.speaker, folder.path(name)});
+        }
+        return entries;
+    }
+    const Recording* recordingOf(const audio::TAudioSeg& e) const {
+        for (const auto& r : recordings)
+            if (keyFromUtf8(r.keyUtf8, r.charset) == e.key && r.speaker == e.speaker) return &r;
+        return nullptr;
+    }
+
+    stream::TestFolder folder;
+    std::vector<Recording> recordings{
+        {"дом", 204, 0, samples(40, 1)},        {"во\u0301да", 204, 1, samples(6, 2)},
+        {"ба", 204, 0, samples(10, 3)},         {"Haus", 0, 2, samples(8, 4)},
+        {"да\\acu ма", 204, 0, samples(12, 5)}, {"вода\u0301", 204, 1, samples(4, 6)},
+    };
+};
+
+TEST_F(DictionaryBuilder, EveryEntryReadsBackWithItsOwnSound) {
+    const auto built = buildDictionary("TESTDE", folder.path(""), list());
+    EXPECT_EQ(built.entryCount, recordings.size());
+    const std::string sounds = stream::TestFolder::read(built.soundFile);
+    std::size_t seen = 0;
+    for (const auto& file : built.indexFiles) {
+        for (const auto& e : readIndexFile(file)) {
+            const Recording* r = recordingOf(e);
+            ASSERT_NE(r, nullptr) << e.key;
+            EXPECT_EQ(sounds.substr(e.start, e.stop - e.start), r->data);
+            EXPECT_EQ(e.charset, r->charset);
+            EXPECT_EQ(e.headerSize, 24);
+            EXPECT_EQ(e.sampleRate, 22050);
+            EXPECT_EQ(e.format, 0);
+            EXPECT_EQ(e.soundFlags, 1);
+            EXPECT_EQ(std::string(e.soundFileCode, 2), "00");
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, recordings.size());
+    EXPECT_EQ(sounds.size(), 80u);
+}
+
+TEST_F(DictionaryBuilder, IndexFilesSplitByFirstCollationByteAndSorted) {
+    const auto built = buildDictionary("TESTDE", folder.path(""), list());
+    ASSERT_EQ(built.indexFiles.size(), 4u);  // б, в, д, H
+    for (const auto& file : built.indexFiles) {
+        const auto entries = readIndexFile(file);
+        ASSERT_FALSE(entries.empty());
+        const std::uint8_t byte = indexByteOfKey(entries[0].key, entries[0].charset);
+        EXPECT_EQ(std::filesystem::path(file).filename().string(), indexFileName("TESTDE", byte));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(indexByteOfKey(entries[i].key, entries[i].charset), byte);
+            if (i == 0) continue;
+            EXPECT_LE(text::compareKeys(entries[i - 1].key, entries[i].key, entries[i - 1].charset, 0,
+                                        entries[i].charset),
+                      0);
+        }
+    }
+    // Latin H sorts first; the last file holds both keys that start with д.
+    const auto last = readIndexFile(built.indexFiles[3]);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].key, keyFromUtf8("да\\acu ма", 204));
+    EXPECT_EQ(last[1].key, keyFromUtf8("дом", 204));
+}
+
+TEST_F(DictionaryBuilder, StereoAnd8BitSetTheSoundFlags) {
+    writeWav(folder, "s.wav", 2, 8, samples(8, 9));
+    const auto built = buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, folder.path("s.wav")}});
+    const auto entries = readIndexFile(built.indexFiles.at(0));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].soundFlags, 8);
+}
+
+TEST_F(DictionaryBuilder, ARebuildRemovesIndexFilesItNoLongerWrites) {
+    buildDictionary("TESTDE", folder.path(""), list());
+    writeWav(folder, "x.wav", 1, 16, samples(4, 1));
+    const auto built = buildDictionary("TESTDE", folder.path(""), {{"Zug", 0, 0, folder.path("x.wav")}});
+    EXPECT_EQ(findIndexFiles(folder.path(""), "TESTDE"), built.indexFiles);
+    EXPECT_EQ(built.indexFiles.size(), 1u);
+}
+
+TEST_F(DictionaryBuilder, RefusesBadNamesAndSoundFiles) {
+    EXPECT_THROW(buildDictionary("KURZ", folder.path(""), {}), NerqError);
+    folder.write("not.wav", "kein Sound");
+    EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, folder.path("not.wav")}}),
+                 NerqError);
+    EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, folder.path("none.wav")}}),
+                 NerqError);
+}
+
+TEST_F(DictionaryBuilder, AKeyTooLongForItsEntryLeavesNoFiles) {
+    writeWav(folder, "x.wav", 1, 16, samples(4, 1));
+    const std::string longKey(65536, 'a');
+    EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), {{longKey, 0, 0, folder.path("x.wav")}}),
+                 NerqError);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("TESTDE00.rso")));
+    EXPECT_TRUE(findIndexFiles(folder.path(""), "TESTDE").empty());
+}
+
+TEST_F(DictionaryBuilder, TakesMp3FramesAtTheBitRatesAnEntryCanState) {
+    const std::string testdata = NERQ_AUDIO_TESTDATA "/";
+    const auto built = buildDictionary("TESTDE", folder.path(""),
+                                       {{"ab", 0, 0, testdata + "tone_44100_mono_48k.mp3"},
+                                        {"ac", 0, 0, testdata + "tone_22050_mono_32k.mp3"}});
+    const auto entries = readIndexFile(built.indexFiles.at(0));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].format, 64);
+    EXPECT_EQ(entries[0].sampleRate, 44100);
+    EXPECT_EQ(entries[1].format, 32);
+    EXPECT_EQ(entries[1].soundFlags, 1);
+    EXPECT_THROW(
+        buildDictionary("TESTDE", folder.path(""), {{"c", 0, 0, testdata + "tone_22050_stereo_56k.mp3"}}),
+        NerqError);
+}
+
+}  // namespace
+}  // namespace nerq::speech

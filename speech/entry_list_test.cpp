@@ -1,0 +1,47 @@
+#include "speech/entry_list.h"
+
+#include <gtest/gtest.h>
+
+#include "common/text/codepage.h"
+#include "common/text/nerq_error.h"
+
+namespace nerq::speech {
+namespace {
+
+std::string errorOf(std::string_view text) {
+    try {
+        parseEntryList(text, "/d", "liste.txt");
+    } catch (const NerqError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(EntryList, ReadsFieldsAndWritesTheStressMark) {
+    const auto entries = parseEntryList("до\u0301м\t204\t3\ta/dom.wav\r\n\nHaus\t0\t0\thaus.mp3", "/d", "l");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, text::fromUtf8("д\\acu ом", text::CodePage::Cyrillic1251));
+    EXPECT_EQ(entries[0].charset, 204);
+    EXPECT_EQ(entries[0].speaker, 3);
+    EXPECT_EQ(entries[0].soundPath, "/d/a/dom.wav");
+    EXPECT_EQ(entries[1].key, "Haus");
+    EXPECT_EQ(entries[1].charset, 0);
+}
+
+TEST(EntryList, WrittenStressPassesThrough) {
+    const auto entries = parseEntryList("д\\acu ом\t204\t0\tx.wav\n", "/d", "l");
+    EXPECT_EQ(entries.at(0).key, text::fromUtf8("д\\acu ом", text::CodePage::Cyrillic1251));
+}
+
+TEST(EntryList, BadLinesNameListAndLine) {
+    EXPECT_EQ(errorOf("a\t0\t0\tx.wav\nb\t0\t0"), "liste.txt:2: vier durch TAB getrennte Felder erwartet");
+    EXPECT_EQ(errorOf("a\t1\t0\tx.wav"), "liste.txt:1: Zeichensatz muss 0 oder 204 sein");
+    EXPECT_EQ(errorOf("a\t0\t256\tx.wav"), "liste.txt:1: Sprechernummer muss zwischen 0 und 255 liegen");
+    EXPECT_EQ(errorOf("a\t0\t-1\tx.wav"), "liste.txt:1: Sprechernummer muss zwischen 0 und 255 liegen");
+    EXPECT_EQ(errorOf("a\t0\t1x\tx.wav"), "liste.txt:1: Sprechernummer muss zwischen 0 und 255 liegen");
+    EXPECT_EQ(errorOf("\t0\t0\tx.wav"), text::de("liste.txt:1: leerer Schlüssel"));
+    EXPECT_EQ(errorOf("a\t0\t0\t"), "liste.txt:1: keine Sound-Datei angegeben");
+}
+
+}  // namespace
+}  // namespace nerq::speech
