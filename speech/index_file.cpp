@@ -1,5 +1,6 @@
 #include "speech/index_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -16,11 +17,25 @@ std::vector<audio::TAudioSeg> readIndexEntries(std::string_view data) {
 }
 
 std::string readWholeFile(const std::string& path) {
+    const NerqError unreadable("\"" + path + "\" kann nicht gelesen werden");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw unreadable;
     std::ifstream in(path, std::ios::binary);
-    std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // A folder opens but fails to read, so the stream state is checked after reading too.
-    if (!in.is_open() || in.bad()) throw NerqError("\"" + path + "\" kann nicht gelesen werden");
-    return data;
+    try {
+        std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.is_open() || in.bad()) throw unreadable;
+        return data;
+    } catch (const std::ios_base::failure&) {
+        throw unreadable;  // the stream raises its own failure on a read error
+    }
+}
+
+std::optional<std::string> tryReadWholeFile(const std::string& path) {
+    try {
+        return readWholeFile(path);
+    } catch (const NerqError&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<audio::TAudioSeg> readIndexFile(const std::string& path) {

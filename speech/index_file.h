@@ -1,5 +1,6 @@
 #pragma once
 // Reading one index file of a talking dictionary whole, as a look-up does.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,9 @@ std::vector<audio::TAudioSeg> readIndexFile(const std::string& path);
 
 // The whole file; raises "\"<path>\" kann nicht gelesen werden".
 std::string readWholeFile(const std::string& path);
+
+// The whole file, or nothing when it is no regular file or cannot be read, for look-ups that
+// fail quietly.
+std::optional<std::string> tryReadWholeFile(const std::string& path);
 
 }  // namespace nerq::speech

@@ -100,6 +100,9 @@ TEST(IndexFile, ReadsAFileAndReportsAMissingOne) {
     const auto entries = readIndexFile(folder.write("TESTDE41.AIX", twoEntries()));
     EXPECT_EQ(entries.size(), 2u);
     EXPECT_THROW(readIndexFile(folder.path("NONEXI41.AIX")), NerqError);
+    // A folder that carries an index file's name is reported like a missing file.
+    EXPECT_THROW(readIndexFile(folder.path("")), NerqError);
+    EXPECT_FALSE(tryReadWholeFile(folder.path("")).has_value());
 }
 
 }  // namespace

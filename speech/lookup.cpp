@@ -1,0 +1,120 @@
+#include "speech/lookup.h"
+
+#include <algorithm>
+
+#include "common/text/key_compare.h"
+#include "speech/accent_key.h"
+#include "speech/dictionary_format.h"
+#include "speech/index_file.h"
+
+namespace nerq::speech {
+namespace {
+
+using namespace lookup_option;
+
+unsigned compareOptions(unsigned options) {
+    unsigned bits = 0;
+    if (options & kAccentTolerant) bits |= text::key_option::kGraveAsAcute;
+    if (options & kCaseInsensitive) bits |= text::key_option::kNoCaseLevel;
+    return bits;
+}
+
+// Negative when the entry sorts before the key.
+int compareEntry(const audio::TAudioSeg& entry, const std::string& entryKey, const std::string& key,
+                 unsigned options, int charset) {
+    return text::compareKeys(entryKey, key, entry.charset, compareOptions(options), charset);
+}
+
+}  // namespace
+
+void KeyLookup::reset(std::vector<std::uint8_t> available, IndexPath indexPath) {
+    available_ = std::move(available);
+    indexPath_ = std::move(indexPath);
+    current_ = 0;
+    continuation_ = 0;
+}
+
+std::optional<std::string> KeyLookup::readIndex(std::uint8_t indexByte) const {
+    const auto path = indexPath_ ? indexPath_(indexByte) : std::nullopt;
+    return path ? tryReadWholeFile(*path) : std::nullopt;
+}
+
+std::optional<std::uint8_t> KeyLookup::nextAvailable(std::uint8_t indexByte) const {
+    const auto next = std::upper_bound(available_.begin(), available_.end(), indexByte);
+    if (next == available_.end() || *next == 255) return std::nullopt;  // never past the terminator
+    return *next;
+}
+
+bool KeyLookup::lookup(const char* key, audio::TAudioSeg& entry, LookupState& state, unsigned options,
+                       std::uint8_t speaker, int charset) {
+    if (key == nullptr) return false;
+    Query q{(options & kAccentTolerant) ? accentTolerantKey(key) : std::string(key), options, speaker, charset};
+    const std::uint8_t wanted = (options & kContinuation) ? state.indexByte : indexByteOfKey(q.key, charset);
+    const std::uint8_t chosen = chooseIndexByte(available_, wanted);
+    if (chosen != current_) continuation_ = 0;
+    current_ = chosen;
+    state.indexByte = chosen;
+    auto data = readIndex(chosen);
+    if (!data) return false;
+    const bool found = (options & kContinuation) ? continueAt(*data, q, entry, state)
+                                                 : scan(std::move(*data), q, entry, state);
+    if (!found) continuation_ = 0;
+    return found;
+}
+
+bool KeyLookup::continueAt(const std::string& data, const Query& q, audio::TAudioSeg& entry,
+                           LookupState& state) {
+    std::size_t pos = std::min(continuation_, data.size());  // a file shortened meanwhile ends the walk
+    const std::size_t at = pos;
+    auto next = decodeEntry(data, pos);
+    if (!next || compareEntry(*next, next->key, q.key, q.options, q.charset) > 0) return false;
+    entry = std::move(*next);
+    continuation_ = pos;
+    ++state.entryCount;  // one further entry of the same file
+    state.entryOffset = static_cast<std::uint32_t>(at);
+    return true;
+}
+
+bool KeyLookup::scan(std::string data, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
+    for (;;) {
+        if (scanFile(data, q, entry, state)) return true;
+        if (!(q.options & kLowerBound)) return false;
+        const auto next = nextAvailable(current_);
+        if (!next) return false;
+        current_ = *next;
+        state.indexByte = *next;
+        auto nextData = readIndex(*next);
+        if (!nextData) return false;
+        data = std::move(*nextData);
+    }
+}
+
+bool KeyLookup::scanFile(const std::string& data, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
+    std::size_t pos = 0;
+    std::uint32_t count = 0;
+    while (pos < data.size()) {
+        const std::size_t at = pos;
+        auto candidate = decodeEntry(data, pos);
+        if (!candidate) break;
+        ++count;
+        if (!qualifies(*candidate, q)) continue;
+        entry = std::move(*candidate);
+        continuation_ = pos;
+        state.entryCount = count;
+        state.entryOffset = static_cast<std::uint32_t>(at);
+        return true;
+    }
+    return false;
+}
+
+bool KeyLookup::qualifies(const audio::TAudioSeg& candidate, const Query& q) const {
+    const bool lowerBound = (q.options & kLowerBound) != 0;
+    if (!lowerBound && candidate.charset != q.charset) return false;
+    if (q.speaker != kAnySpeaker && candidate.speaker != q.speaker) return false;
+    const std::string key =
+        (q.options & kAccentTolerant) ? accentTolerantKey(candidate.key) : candidate.key;
+    const int order = compareEntry(candidate, key, q.key, q.options, q.charset);
+    return lowerBound ? order >= 0 : order == 0;
+}
+
+}  // namespace nerq::speech
