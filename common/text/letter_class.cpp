@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/text/cyrillic_letters.h"
+
 namespace nerq::text {
 namespace {
 
@@ -89,15 +91,16 @@ bool isWesternLetter(char c) {
 }
 
 char softPartner(char c) {
-    constexpr std::u32string_view hard = U"аэыоуАЭЫОУ";
-    constexpr std::u32string_view soft = U"яеиёюЯЕИЁЮ";
-    const auto cp1251Byte = [](char32_t l) -> unsigned char {
-        if (l == U'ё') return cp1251::kYoSmall;
-        if (l == U'Ё') return cp1251::kYoCapital;
-        return static_cast<unsigned char>(0xC0 + (l - U'А'));
+    struct Pair {
+        char hard, soft;
     };
-    for (size_t i = 0; i < hard.size(); ++i)
-        if (byteOf(c) == cp1251Byte(hard[i])) return char(cp1251Byte(soft[i]));
+    static constexpr Pair kPairs[] = {
+        {cyr(U'а'), cyr(U'я')}, {cyr(U'э'), cyr(U'е')}, {cyr(U'ы'), cyr(U'и')}, {cyr(U'о'), cyr(U'ё')},
+        {cyr(U'у'), cyr(U'ю')}, {cyr(U'А'), cyr(U'Я')}, {cyr(U'Э'), cyr(U'Е')}, {cyr(U'Ы'), cyr(U'И')},
+        {cyr(U'О'), cyr(U'Ё')}, {cyr(U'У'), cyr(U'Ю')},
+    };
+    for (const Pair& pair : kPairs)
+        if (c == pair.hard) return pair.soft;
     return c;
 }
 
