@@ -69,17 +69,37 @@ void removeStaleIndexFiles(const std::string& outDir, const std::string& wbName,
         if (std::find(keep.begin(), keep.end(), path) == keep.end()) fs::remove(path);
 }
 
+// Readers never open the files of the bytes 0 and 255 (255 ends the list of index bytes, 0 is
+// never added to it): keys with a first byte of 0 are looked for in the lowest file, those
+// with 255 in the highest, so that is where they go.
+std::map<std::uint8_t, Entries> groupByIndexFile(Entries entries) {
+    std::map<std::uint8_t, Entries> groups;
+    for (auto& entry : entries) groups[indexByteOfKey(entry.key, entry.charset)].push_back(std::move(entry));
+    const auto moveGroup = [&groups](std::uint8_t from, std::uint8_t to) {
+        const auto found = groups.find(from);
+        if (found == groups.end() || from == to) return;
+        Entries moved = std::move(found->second);
+        groups.erase(found);
+        auto& target = groups[to];
+        target.insert(target.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    };
+    std::vector<std::uint8_t> readable;
+    for (const auto& entry : groups)
+        if (entry.first != 0 && entry.first != 255) readable.push_back(entry.first);
+    moveGroup(0, readable.empty() ? 1 : readable.front());
+    moveGroup(255, readable.empty() ? 1 : readable.back());
+    return groups;
+}
+
 }  // namespace
 
 BuiltDictionary buildDictionary(const std::string& wbName, const std::string& outDir,
                                 const std::vector<ListedEntry>& entries) {
     checkName(wbName);
     std::string sounds;
-    std::map<std::uint8_t, Entries> byIndexByte;
-    for (const auto& listed : entries) {
-        auto seg = addSound(listed, sounds);
-        byIndexByte[indexByteOfKey(seg.key, seg.charset)].push_back(std::move(seg));
-    }
+    Entries segs;
+    for (const auto& listed : entries) segs.push_back(addSound(listed, sounds));
+    auto byIndexByte = groupByIndexFile(std::move(segs));
     // Everything is encoded before the first file is written, so a bad entry leaves no files.
     BuiltDictionary built;
     std::vector<std::string> indexData;

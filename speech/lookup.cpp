@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text/key_compare.h"
+#include "common/text/nerq_error.h"
 #include "speech/accent_key.h"
 #include "speech/dictionary_format.h"
 #include "speech/index_file.h"
@@ -30,13 +31,14 @@ int compareEntry(const audio::TAudioSeg& entry, const std::string& entryKey, con
 void KeyLookup::reset(std::vector<std::uint8_t> available, IndexPath indexPath) {
     available_ = std::move(available);
     indexPath_ = std::move(indexPath);
+    cache_.clear();
     current_ = 0;
     continuation_ = 0;
 }
 
-std::optional<std::string> KeyLookup::readIndex(std::uint8_t indexByte) const {
+std::shared_ptr<const ParsedIndex> KeyLookup::readIndex(std::uint8_t indexByte) {
     const auto path = indexPath_ ? indexPath_(indexByte) : std::nullopt;
-    return path ? tryReadWholeFile(*path) : std::nullopt;
+    return path ? cache_.load(*path) : nullptr;
 }
 
 std::optional<std::uint8_t> KeyLookup::nextAvailable(std::uint8_t indexByte) const {
@@ -54,10 +56,9 @@ bool KeyLookup::lookup(const char* key, audio::TAudioSeg& entry, LookupState& st
     if (chosen != current_) continuation_ = 0;
     current_ = chosen;
     state.indexByte = chosen;
-    auto data = readIndex(chosen);
-    if (!data) return false;
-    const bool found = (options & kContinuation) ? continueAt(*data, q, entry, state)
-                                                 : scan(std::move(*data), q, entry, state);
+    const auto index = readIndex(chosen);
+    if (!index) return false;
+    const bool found = (options & kContinuation) ? continueAt(index->data, q, entry, state) : scan(index, q, entry, state);
     if (!found) continuation_ = 0;
     return found;
 }
@@ -75,35 +76,53 @@ bool KeyLookup::continueAt(const std::string& data, const Query& q, audio::TAudi
     return true;
 }
 
-bool KeyLookup::scan(std::string data, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
+bool KeyLookup::scan(std::shared_ptr<const ParsedIndex> index, const Query& q, audio::TAudioSeg& entry,
+                     LookupState& state) {
+    if (!(q.options & kLowerBound)) return findExact(*index, q, entry, state);
     for (;;) {
-        if (scanFile(data, q, entry, state)) return true;
-        if (!(q.options & kLowerBound)) return false;
+        if (findLowerBound(*index, q, entry, state)) return true;
         const auto next = nextAvailable(current_);
         if (!next) return false;
         current_ = *next;
         state.indexByte = *next;
-        auto nextData = readIndex(*next);
-        if (!nextData) return false;
-        data = std::move(*nextData);
+        index = readIndex(*next);
+        if (!index) return false;
     }
 }
 
-bool KeyLookup::scanFile(const std::string& data, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
-    std::size_t pos = 0;
-    std::uint32_t count = 0;
-    while (pos < data.size()) {
-        const std::size_t at = pos;
-        auto candidate = decodeEntry(data, pos);
-        if (!candidate) break;
-        ++count;
-        if (!qualifies(*candidate, q)) continue;
-        entry = std::move(*candidate);
-        continuation_ = pos;
-        state.entryCount = count;
-        state.entryOffset = static_cast<std::uint32_t>(at);
+void KeyLookup::take(const ParsedIndex& index, std::uint32_t number, audio::TAudioSeg& entry, LookupState& state) {
+    const ParsedIndex::Entry& found = index.entries[number];
+    entry = found.seg;
+    continuation_ = found.end;
+    state.entryCount = number + 1;
+    state.entryOffset = found.offset;
+}
+
+// A scan from the start would stop at an entry that cannot be read; so does the look-up.
+void KeyLookup::failAtUnreadableEntry(const ParsedIndex& index) {
+    if (index.error) throw NerqError(*index.error);
+}
+
+bool KeyLookup::findExact(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
+    const auto& groups = (q.options & kAccentTolerant) ? index.byTolerantBase : index.byBase;
+    if (const auto group = groups.find(baseLetters(q.key, q.charset)); group != groups.end()) {
+        for (const std::uint32_t number : group->second) {
+            if (!qualifies(index.entries[number].seg, q)) continue;
+            take(index, number, entry, state);
+            return true;
+        }
+    }
+    failAtUnreadableEntry(index);
+    return false;
+}
+
+bool KeyLookup::findLowerBound(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
+    for (std::uint32_t number = 0; number < index.entries.size(); ++number) {
+        if (!qualifies(index.entries[number].seg, q)) continue;
+        take(index, number, entry, state);
         return true;
     }
+    failAtUnreadableEntry(index);
     return false;
 }
 

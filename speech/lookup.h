@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio_seg.h"
+#include "speech/parsed_index.h"
 
 namespace nerq::speech {
 
@@ -51,10 +52,13 @@ private:
         std::uint8_t speaker;
         int charset;
     };
-    std::optional<std::string> readIndex(std::uint8_t indexByte) const;
+    std::shared_ptr<const ParsedIndex> readIndex(std::uint8_t indexByte);
     bool continueAt(const std::string& data, const Query& q, audio::TAudioSeg& entry, LookupState& state);
-    bool scan(std::string data, const Query& q, audio::TAudioSeg& entry, LookupState& state);
-    bool scanFile(const std::string& data, const Query& q, audio::TAudioSeg& entry, LookupState& state);
+    bool scan(std::shared_ptr<const ParsedIndex> index, const Query& q, audio::TAudioSeg& entry, LookupState& state);
+    bool findExact(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state);
+    bool findLowerBound(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state);
+    void take(const ParsedIndex& index, std::uint32_t number, audio::TAudioSeg& entry, LookupState& state);
+    static void failAtUnreadableEntry(const ParsedIndex& index);
     bool qualifies(const audio::TAudioSeg& candidate, const Query& q) const;
     std::optional<std::uint8_t> nextAvailable(std::uint8_t indexByte) const;
 
@@ -62,6 +66,7 @@ private:
     IndexPath indexPath_;
     std::uint8_t current_ = 0;
     std::size_t continuation_ = 0;
+    IndexCache cache_;
 };
 
 }  // namespace nerq::speech

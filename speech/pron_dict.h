@@ -1,14 +1,21 @@
 #pragma once
 // TPronDict: an opened talking dictionary, its published properties and the look-up of entries
-// by key. No dictionary file is held open; each look-up reads one index file whole.
+// by key. No dictionary file is held open; each look-up sees its index file as it is on disk
+// now (a decoded file is kept only while it stays unchanged).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/codec.h"
+#include "audio/waver.h"
 #include "speech/dictionary_properties.h"
 #include "speech/lookup.h"
 #include "speech/property_file.h"
+#include "speech/speech_actions.h"
+#include "speech/speech_string.h"
+#include "speech/text_reading.h"
 
 namespace nerq::speech {
 
@@ -20,8 +27,11 @@ inline constexpr int kVersion1 = 1;
 inline constexpr int kVersion2 = 2;
 }  // namespace aix_version
 
-class TPronDict {
+class TPronDict : public SpeechActions {
 public:
+    TPronDict();
+    TPronDict(const TPronDict&) = delete;
+    TPronDict& operator=(const TPronDict&) = delete;
     // Opens the dictionary whose index files the name matches: "DIR/WBNAME??.AIX" or any name
     // whose last six characters stand for "??.AIX" ("DIR/WBNAME3F.AIX"). An empty name closes.
     void setFileName(const std::string& value);
@@ -54,6 +64,38 @@ public:
     // The index file of an available index byte.
     std::string indexPath(std::uint8_t indexByte) const;
 
+    // The wave output that receives all sound; none: nothing is queued.
+    audio::TWaver* waver() const { return waver_; }
+    void setWaver(audio::TWaver* waver) { waver_ = waver; }
+    // Who reads numbers, dates and text in speech strings; none: they say nothing.
+    void setTextReading(TextReading* reading) { textReading_ = reading ? reading : &silentReading_; }
+    // Pause unit, segment tag and spoken flag, set by the speech engine window as well.
+    SpeechState& speechState() { return speechState_; }
+
+    // Queues the sound of a found entry.
+    void PlayEntry(const audio::TAudioSeg& entry, int tag);
+    // Looks the key up with the fallback chain and plays what it finds.
+    bool SpeakWord(const std::string& key, int charset, int tag, bool fallback, std::uint8_t speaker);
+    // Stops the wave output, then plays every entry from the first not before `first` to the
+    // last not after `last` in file order, within one index file.
+    bool SpeakRange(const std::string& first, const std::string& last, int charset);
+    // Interprets a speech string; `speaker` belongs to the caller and keeps its value.
+    void Speak(const std::string& text, int charset, std::vector<std::string>* protocol, int& speaker);
+    void AddPause(int milliseconds);
+    // The sound file of a two-character code: beside the index files, else in RSOpath. When it
+    // is in neither and `report` is set, says so at most once in ten seconds.
+    std::string SoundFileName(const char code[2], bool report) const;
+
+    bool speakWord(const std::string& key, int charset, int tag, bool fallback, std::uint8_t speaker) override {
+        return SpeakWord(key, charset, tag, fallback, speaker);
+    }
+    bool speakRange(const std::string& first, const std::string& last, int charset) override {
+        return SpeakRange(first, last, charset);
+    }
+    bool hasWord(const std::string& key, std::uint8_t speaker, int charset) override;
+    void addSilence(int milliseconds, int tag) override;
+    void playFile(const std::string& name, int tag) override;
+
 private:
     void close();
     void findIndexFiles();
@@ -69,6 +111,11 @@ private:
     DictionaryTexts texts_;
     std::map<std::uint8_t, std::string> indexFiles_;  // the files found, by index byte
     KeyLookup lookup_;
+    audio::TWaver* waver_ = nullptr;
+    std::vector<std::unique_ptr<audio::TCodec>> codecPrototypes_;
+    SilentTextReading silentReading_;
+    TextReading* textReading_ = &silentReading_;
+    SpeechState speechState_;
 };
 
 }  // namespace nerq::speech

@@ -17,11 +17,10 @@
 #include "audio/sdl/sdl_wave_device.h"
 #include "audio/wav_file.h"
 #include "audio/waver.h"
-#include "common/env/message_box.h"
 #include "common/text/codepage.h"
-#include "common/text/line_ends.h"
 #include "common/text/nerq_error.h"
 #include "platform/loop/simple_loop.h"
+#include "tools/common/terminal_sink.h"
 
 namespace {
 
@@ -35,18 +34,8 @@ struct Options {
     long device = -1;
 };
 
-void say(const std::string& cp1252) {
-    std::fprintf(stderr, "%s\n", text::toDisplayUtf8(text::unixLineEnds(cp1252), text::CodePage::Western1252).c_str());
-}
-
-// Message boxes of the wave output go to the terminal, without the window caption.
-class TerminalSink : public env::MessageSink {
-public:
-    env::BoxAnswer show(const env::BoxMessage& message) override {
-        say(message.text);
-        return env::BoxAnswer::Ok;
-    }
-};
+using tools::say;
+using tools::TerminalSink;
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {

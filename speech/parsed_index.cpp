@@ -1,0 +1,64 @@
+#include "speech/parsed_index.h"
+
+#include <sys/stat.h>
+
+#include "common/text/key_reader.h"
+#include "common/text/nerq_error.h"
+#include "speech/accent_key.h"
+#include "speech/dictionary_format.h"
+#include "speech/index_file.h"
+
+namespace nerq::speech {
+
+std::string baseLetters(std::string_view key, int charset) {
+    std::string letters;
+    text::PrimaryReader reader(key, charset);
+    for (int value = reader.next(); value != 0; value = reader.next()) {
+        letters += static_cast<char>(value & 0xFF);
+        letters += static_cast<char>((value >> 8) & 0xFF);
+    }
+    return letters;
+}
+
+std::shared_ptr<const ParsedIndex> parseIndex(std::string data) {
+    auto index = std::make_shared<ParsedIndex>();
+    index->data = std::move(data);
+    std::size_t pos = 0;
+    try {
+        for (;;) {
+            const std::size_t at = pos;
+            auto seg = decodeEntry(index->data, pos);
+            if (!seg) break;
+            const auto number = static_cast<std::uint32_t>(index->entries.size());
+            index->byBase[baseLetters(seg->key, seg->charset)].push_back(number);
+            index->byTolerantBase[baseLetters(accentTolerantKey(seg->key), seg->charset)].push_back(number);
+            index->entries.push_back({std::move(*seg), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(pos)});
+        }
+    } catch (const NerqError& error) {
+        index->error = error.what();
+    }
+    return index;
+}
+
+std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        files_.erase(path);
+        return nullptr;
+    }
+    const Stamp stamp{info.st_size, std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                      std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    if (const auto found = files_.find(path); found != files_.end() && found->second.stamp == stamp)
+        return found->second.index;
+    auto data = tryReadWholeFile(path);
+    if (!data) {
+        files_.erase(path);
+        return nullptr;
+    }
+    if (files_.size() >= kMaxFiles) files_.clear();
+    auto index = parseIndex(std::move(*data));
+    files_[path] = {stamp, index};
+    return index;
+}
+
+}  // namespace nerq::speech
