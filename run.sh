@@ -26,3 +26,11 @@ show "Bytes für die Lautschrift des Betrachters" ipa --font-bytes 'Что э́�
 show "Rich-Text für den Betrachter (RussPTModify)" ptmodify --options AN "'StO;"
 show "Vorname tolerant nachschlagen (getSectionNames)" section 'петр'
 show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'
+
+# The talking dictionary of the sample course: a speech string into a WAV file, then aloud.
+say=build/tools/nerq-say/nerq-say
+phrase='здра́вствуйте_:P3_что_э́то_тако́е_:P3_:s<2_спаси́бо'
+printf '\n== Sprechendes Wörterbuch (nerq-say)\n$ nerq-say --protocol %s\n' "$phrase"
+"$say" --no-play --wav build/demo-satz.wav --protocol "$phrase"
+echo "WAV-Datei: build/demo-satz.wav"
+"$say" "$phrase" 2>/dev/null || echo "(kein Wiedergabegerät: nur die WAV-Datei)"

@@ -33,7 +33,7 @@ std::string cp(std::string_view utf8) { return text::fromUtf8(utf8, text::CodePa
 
 struct Word {
     std::string stored;  // "мол\acu око"
-    std::string typed;   // "МОЛОКО"
+    std::string typed;   // "МОЛ\acu ОКО", as a learner types it in capitals
 };
 
 // Pseudo-words of two to four syllables with the stress on one of them, all different.
@@ -47,15 +47,17 @@ std::vector<Word> makeWords() {
     while (words.size() < kEntries) {
         const int syllables = 2 + int(random() % 3);
         const int stress = int(random() % unsigned(syllables));
-        std::string stored, plain;
+        std::string stored, typed, plain;
         for (int s = 0; s < syllables; ++s) {
             const std::string onset = cp(onsets[random() % onsets.size()]);
             const std::string vowel = cp(vowels[random() % vowels.size()]);
-            stored += onset + (s == stress ? "\\acu " : "") + vowel;
+            const std::string mark = s == stress ? "\\acu " : "";
+            stored += onset + mark + vowel;
+            typed += text::cyrUpper(onset) + mark + text::cyrUpper(vowel);
             plain += onset + vowel;
         }
         if (!unique.insert(plain).second) continue;
-        words.push_back({stored, text::cyrUpper(plain)});
+        words.push_back({stored, typed});
     }
     return words;
 }

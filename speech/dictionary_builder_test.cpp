@@ -12,6 +12,7 @@
 #include "speech/dictionary_format.h"
 #include "speech/index_file.h"
 #include "speech/key_text.h"
+#include "speech/pron_dict.h"
 
 namespace nerq::speech {
 namespace {
@@ -157,6 +158,36 @@ TEST_F(DictionaryBuilder, TakesMp3FramesAtTheBitRatesAnEntryCanState) {
     EXPECT_THROW(
         buildDictionary("TESTDE", folder.path(""), {{"c", 0, 0, testdata + "tone_22050_stereo_56k.mp3"}}),
         NerqError);
+}
+
+}  // namespace
+}  // namespace nerq::speech
+
+namespace nerq::speech {
+namespace {
+
+// Keys whose first collation byte is 0 ("%%fehlt") go to the lowest file readers open; with no
+// other key they get a file of their own that readers do open.
+TEST(DictionaryBuilderIndexBytes, KeysOfByteZeroGoWhereLookUpsSearchThem) {
+    const struct {
+        std::vector<std::string> keys;
+        std::vector<std::string> files;
+    } cases[] = {{{"%%fehlt", "b", "c"}, {"TESTDE42.AIX", "TESTDE43.AIX"}}, {{"%%fehlt"}, {"TESTDE01.AIX"}}};
+    for (const auto& c : cases) {
+        stream::TestFolder folder;
+        std::vector<ListedEntry> entries;
+        for (std::size_t i = 0; i < c.keys.size(); ++i)
+            entries.push_back({c.keys[i], 0, 0, writeWav(folder, "k" + std::to_string(i) + ".wav", 1, 16, samples(8, 5))});
+        const BuiltDictionary built = buildDictionary("TESTDE", folder.path(""), entries);
+        std::vector<std::string> names;
+        for (const std::string& path : built.indexFiles) names.push_back(std::filesystem::path(path).filename());
+        EXPECT_EQ(names, c.files);
+        TPronDict dict;
+        dict.setFileName(folder.path("TESTDE??.AIX"));
+        audio::TAudioSeg entry;
+        LookupState state;
+        for (const std::string& key : c.keys) EXPECT_TRUE(dict.lookup(key.c_str(), entry, state, 0, kAnySpeaker, 0)) << key;
+    }
 }
 
 }  // namespace

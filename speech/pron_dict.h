@@ -27,6 +27,9 @@ inline constexpr int kVersion1 = 1;
 inline constexpr int kVersion2 = 2;
 }  // namespace aix_version
 
+// The next missing sound file is reported at once, as in a new program run.
+void forgetMissingSoundReport();
+
 class TPronDict : public SpeechActions {
 public:
     TPronDict();

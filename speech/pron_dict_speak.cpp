@@ -1,5 +1,6 @@
 // Speaking from an opened talking dictionary: entries, words with their fallbacks, ranges of
 // entries, pauses, sound files and whole speech strings.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -25,8 +26,9 @@ bool exists(const std::string& path) {
 
 // One time stamp for the whole program: the missing-sound message is not repeated within ten
 // seconds, whichever dictionary asks.
+std::atomic<std::int64_t> lastShown{std::numeric_limits<std::int64_t>::min()};
+
 bool missingSoundMessageDue() {
-    static std::atomic<std::int64_t> lastShown{std::numeric_limits<std::int64_t>::min()};
     const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now().time_since_epoch()).count();
     const std::int64_t quiet = std::chrono::milliseconds(kMissingSoundQuiet).count();
@@ -52,6 +54,8 @@ std::string localSoundFile(const std::string& name) {
 }
 
 }  // namespace
+
+void forgetMissingSoundReport() { lastShown = std::numeric_limits<std::int64_t>::min(); }
 
 TPronDict::TPronDict() { codecPrototypes_.push_back(std::make_unique<audio::TCodecMP3>()); }
 
@@ -79,6 +83,10 @@ void TPronDict::PlayEntry(const audio::TAudioSeg& entry, int tag) {
         }
     }
     std::int64_t length = std::int64_t(entry.stop) - std::int64_t(entry.start);
+    // A damaged entry that reaches past the end of its sound file plays what the file holds.
+    std::error_code error;
+    if (const auto size = std::filesystem::file_size(file, error); !error)
+        length = std::min<std::int64_t>(length, std::int64_t(size) - std::int64_t(entry.start));
     if (!codec) length -= length % (bits / 8 * channels);  // whole sample frames only
     waver_->AddSegment(bits, channels, tag, codec, entry.decodedSize, length, entry.start, file, entry.sampleRate);
 }

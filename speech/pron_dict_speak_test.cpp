@@ -101,6 +101,7 @@ TEST_F(SpeakFromDictionary, AnUnplayableSoundFileIsReportedAndTheStringGoesOn) {
 
 TEST_F(SpeakFromDictionary, AMissingSoundFileIsReportedOnceAndPlaysAsSilence) {
     std::filesystem::remove(rig.folder.path("TESTDE00.rso"));
+    forgetMissingSoundReport();
     speak("дом_да");
     EXPECT_EQ(played(), runs(std::string(soundOf(0).size() + soundOf(1).size(), '\0') + silence(100)));
     ASSERT_EQ(rig.boxes->messages.size(), 1u);  // not again within ten seconds
