@@ -1,0 +1,198 @@
+#include "speech/engine/speech_engine.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/audio_test_util.h"
+#include "speech/key_text.h"
+#include "speech/pron_dict_test_util.h"
+
+namespace nerq::speech::engine {
+namespace {
+
+class RecordingWindow : public EngineWindow {
+public:
+    void setDictionaryLabel(const std::string& utf8) override { label = utf8; }
+    void addCommandLine(const std::string& line) override { commandLines.push_back(line); }
+    std::size_t commandLineCount() const override { return commandLines.size(); }
+    void clearCommandLines() override { commandLines.clear(); }
+    void addSpokenWords(const std::vector<std::string>& lines) override {
+        for (const auto& line : lines) spoken.push_back(keyToUtf8(line, 204));
+    }
+    void clearSpokenWords() override { spoken.clear(); }
+    bool shiftHeld() const override { return shift; }
+    void showWindow(bool visible) override { shown.push_back(visible); }
+    void showMessage(const std::string& utf8) override { messages.push_back(utf8); }
+    void startQuitTimer() override { ++quitTimers; }
+    void closeProgram() override { ++closes; }
+
+    std::string label;
+    std::vector<std::string> commandLines, spoken, messages;
+    std::vector<bool> shown;
+    bool shift = false;
+    int quitTimers = 0, closes = 0;
+};
+
+class RecordingHost : public HostNotifier {
+public:
+    void notify(std::int64_t window, std::int64_t code) override { posts.push_back({window, code}); }
+    std::vector<std::pair<std::int64_t, std::int64_t>> posts;
+};
+
+class RecordingRecordings : public AbsentRecordings {
+public:
+    std::string deleteOld(const std::string& argument) override {
+        deleted.push_back(argument);
+        return "";
+    }
+    std::vector<std::string> deleted;
+};
+
+const std::vector<test::Word> kWords{{"дом", 204, 0}, {"да", 204, 0}, {"%%fehlt", 0, 0}, {"Haus", 0, 0}};
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dictName = test::buildWords(rig.folder, kWords);
+        engine.setSoundAvailable(true);
+    }
+    // A batch written in UTF-8, as the viewer's CP1251 bytes.
+    void run(const std::string& utf8) { engine.executeBatch(keyFromUtf8(utf8, 204)); }
+    std::vector<std::int64_t> codes() const {
+        std::vector<std::int64_t> out;
+        for (const auto& post : host.posts) out.push_back(post.second);
+        return out;
+    }
+
+    audio::WaverRig rig;
+    TPronDict dict;
+    RecordingWindow window;
+    RecordingHost host;
+    AbsentAnimation animation;
+    RecordingRecordings recordings;
+    SpeechEngine engine{dict, rig.waver, {window, host, animation, recordings}};
+    std::string dictName;
+};
+
+TEST_F(Engine, OpensADictionarySpeaksAndNotifiesTheHost) {
+    run("[H 42]\r\n[D204 " + dictName + "]\r\nдом_стол\r\n");
+    EXPECT_EQ(engine.defaultCharset(), 204);
+    EXPECT_EQ(window.label, "Wörterbuch: " + dictName + " defaultCchs=204");
+    EXPECT_EQ(window.spoken, (std::vector<std::string>{"дом", "стол ???", "<end>"}));
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1}));
+    rig.playOut();
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(host.posts[0].first, 42);
+    EXPECT_EQ(window.commandLines.size(), 3u);
+}
+
+TEST_F(Engine, ADictionaryCommandWithoutNameClosesItAndSkipsTheRest) {
+    run("[D204 " + dictName + "]");
+    run("[D]\r\n[H 42]\r\nдом");
+    EXPECT_TRUE(dict.fileName().empty());
+    EXPECT_EQ(engine.defaultCharset(), 0);
+    EXPECT_FALSE(engine.hostWindow());
+    EXPECT_TRUE(window.spoken.empty());
+}
+
+TEST_F(Engine, HostWindowCommands) {
+    const struct {
+        const char* line;
+        std::optional<std::int64_t> host;
+    } cases[] = {{"[H 1234]", 1234}, {"[H1234]", 1234}, {"[H]", std::nullopt}, {"[H5]", std::nullopt}, {"[H x]", std::nullopt}};
+    for (const auto& c : cases) {
+        SpeechEngine fresh{dict, rig.waver, {window, host, animation, recordings}};
+        fresh.setSoundAvailable(true);
+        fresh.executeBatch(c.line);
+        EXPECT_EQ(fresh.hostWindow(), c.host) << c.line;
+    }
+}
+
+TEST_F(Engine, ATagIsPostedOncePerBatch) {
+    run("[H 7]\r\n[D204 " + dictName + "]\r\n:n5_дом\r\n:n5_да");
+    rig.playOut();
+    run(":n5_дом");
+    rig.playOut();
+    // The tag goes out as its sound reaches the device, before the string is fully queued.
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{5, 1, 1, 2, 5, 1, 2}));
+}
+
+TEST_F(Engine, ALongProtocolIsClearedBeforeTheNextBatch) {
+    std::string sixty;
+    for (int i = 0; i < 60; ++i) sixty += "-\r\n";
+    run(sixty);
+    run(sixty);
+    EXPECT_EQ(window.commandLines.size(), 60u);
+    EXPECT_TRUE(window.spoken.empty());  // "-" says nothing
+    EXPECT_TRUE(host.posts.empty());
+}
+
+TEST_F(Engine, WithoutSoundOnlyTheCleanUpCommandRuns) {
+    engine.setSoundAvailable(false);
+    EXPECT_EQ(window.messages.size(), 1u);
+    run("[H 42]\r\n[D204 " + dictName + "]\r\nдом\r\n[C 5 /tmp/aufnahmen]");
+    EXPECT_FALSE(engine.hostWindow());
+    EXPECT_TRUE(window.spoken.empty());
+    EXPECT_EQ(recordings.deleted, (std::vector<std::string>{"5 /tmp/aufnahmen"}));
+    EXPECT_EQ(window.quitTimers, 1);
+    EXPECT_EQ(window.closes, 0);
+    engine.onQuitTimer();
+    EXPECT_EQ(window.closes, 1);
+}
+
+TEST_F(Engine, PokeAnswersWhetherAKeyIsThere) {
+    const struct {
+        const char* poke;
+        const char* item;
+    } cases[] = {{"[Q дом]", ""},  // charset 0 for the poke until its own D says otherwise
+                 {"[D204 DICT]\r\n[Q ДОМ]", "1"},
+                 {"[D204 DICT]\r\n[Q стол]", ""},
+                 {"plain line\r\n[D204 DICT]\r\n[Q да]", "1"},
+                 {"[D]\r\n[Q да]", "1"}};  // no dictionary: the item keeps its value
+    for (const auto& c : cases) {
+        std::string poke = c.poke;
+        if (const auto at = poke.find("DICT"); at != std::string::npos) poke.replace(at, 4, dictName);
+        engine.poke(keyFromUtf8(poke, 204));
+        EXPECT_EQ(engine.itemValue(), c.item) << c.poke;
+    }
+    EXPECT_EQ(engine.defaultCharset(), 0);
+}
+
+TEST_F(Engine, PlayFileNotifiesOrQueuesSilence) {
+    const std::string wav = rig.folder.write("x.wav", audio::wavFile(1, 22050, 16, std::string(400, 'a')));
+    run("[H 9]\r\n[P " + wav + "]\r\n[P " + rig.folder.path("nowhere.wav") + "]");
+    rig.playOut();
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_TRUE(rig.boxes->messages.empty());
+    std::size_t bytes = 0;
+    for (const auto& write : rig.device.writes()) bytes += write.size();
+    EXPECT_EQ(bytes, 400u + 8820u);  // the file, then 200 ms of 16-bit mono at 22050 Hz
+}
+
+TEST_F(Engine, OutputFileHoldsTheWholeBatchOnceItHasSounded) {
+    const std::string out = rig.folder.path("satz.wav");
+    run("[D204 " + dictName + "]\r\n[F " + out + "]\r\nдом_да");
+    rig.playOut();
+    const std::string wav = audio::readFile(out);
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.size() - 44, 8u + 10u + 4410u);  // дом, да and the final 100 ms
+}
+
+TEST_F(Engine, WindowAnimationPauseUnitAndTestButtons) {
+    run("[S-]\r\n[S]\r\n[A*]\r\n[D204 " + dictName + "]\r\n[|40]\r\n:|2");
+    EXPECT_EQ(window.shown, (std::vector<bool>{false, true}));
+    EXPECT_EQ(window.commandLines[3], "Animation (A*): in dieser Version nicht vorhanden");
+    rig.playOut();
+    std::size_t bytes = 0;
+    for (const auto& write : rig.device.writes()) bytes += write.size();
+    EXPECT_EQ(bytes, 2u * 882 * 2 + 4410u);  // 80 ms of the pause unit, then the final 100 ms
+    engine.testFitaKey();
+    EXPECT_EQ(window.messages, (std::vector<std::string>{"Eintrag фит\\acu а nicht gef."}));
+    engine.testMissingWordSound();
+    EXPECT_EQ(window.messages.size(), 1u);
+    run("[A!X]\r\nдом");
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_TRUE(window.spoken.empty());
+}
+
+}  // namespace
+}  // namespace nerq::speech::engine
