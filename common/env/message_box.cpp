@@ -15,12 +15,13 @@ std::shared_ptr<MessageSink>& currentSink() {
 
 }  // namespace
 
+std::string displayText(const std::string& text) {
+    return text::toDisplayUtf8(text::unixLineEnds(text), text::CodePage::Western1252);
+}
+
 BoxAnswer StderrSink::show(const BoxMessage& message) {
-    const auto utf8 = [](const std::string& s) {
-        return text::toDisplayUtf8(text::unixLineEnds(s), text::CodePage::Western1252);
-    };
-    std::fprintf(stderr, "%s: %s%s\n", utf8(message.caption).c_str(),
-                 message.icon == BoxIcon::Error ? "Fehler: " : "", utf8(message.text).c_str());
+    std::fprintf(stderr, "%s: %s%s\n", displayText(message.caption).c_str(),
+                 message.icon == BoxIcon::Error ? "Fehler: " : "", displayText(message.text).c_str());
     switch (message.buttons) {
         case BoxButtons::YesNo: return BoxAnswer::Yes;
         case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;

@@ -24,6 +24,10 @@ public:
     virtual BoxAnswer show(const BoxMessage& message) = 0;
 };
 
+// A caption or text of a message as UTF-8 with LF line ends, for a screen or a terminal: the
+// German text is CP1252, a file path inside it may already be UTF-8.
+std::string displayText(const std::string& text);
+
 // Prints "caption: text" in UTF-8 on standard error; questions are answered with the default
 // (Yes for yes/no, Cancel for yes/no/cancel), since nobody is there to ask.
 class StderrSink : public MessageSink {

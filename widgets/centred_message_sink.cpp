@@ -1,0 +1,66 @@
+#include "widgets/centred_message_sink.h"
+
+#include <QMessageBox>
+
+#include "widgets/centre_on.h"
+
+namespace nerq::widgets {
+namespace {
+
+using env::BoxAnswer;
+using env::BoxButtons;
+using env::BoxIcon;
+
+QMessageBox::Icon iconOf(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Error: return QMessageBox::Critical;
+        case BoxIcon::Question: return QMessageBox::Question;
+        case BoxIcon::Information: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case BoxButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Centred when shown: only then has the box its final size.
+class CentredBox : public QMessageBox {
+public:
+    CentredBox(const env::BoxMessage& message, QWidget* window)
+        : QMessageBox(iconOf(message.icon), QString::fromStdString(env::displayText(message.caption)),
+                      QString::fromStdString(env::displayText(message.text)), buttonsOf(message.buttons), window),
+          window_(window) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        centreOn(*this, window_);
+    }
+
+private:
+    QWidget* window_;
+};
+
+BoxAnswer answerOf(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return BoxAnswer::Yes;
+        case QMessageBox::No: return BoxAnswer::No;
+        case QMessageBox::Cancel: return BoxAnswer::Cancel;
+        default: return BoxAnswer::Ok;
+    }
+}
+
+}  // namespace
+
+BoxAnswer CentredMessageSink::show(const env::BoxMessage& message) {
+    CentredBox box(message, window_);
+    return answerOf(box.exec());
+}
+
+}  // namespace nerq::widgets

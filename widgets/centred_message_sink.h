@@ -1,0 +1,21 @@
+#pragma once
+// The message boxes of a program with windows: modal, centred on the program's main window.
+#include <QPointer>
+#include <QWidget>
+
+#include "common/env/message_box.h"
+
+namespace nerq::widgets {
+
+// Install with env::setMessageSink(std::make_shared<CentredMessageSink>(mainWindow)).
+// Information comes without an icon, errors and questions with theirs.
+class CentredMessageSink : public env::MessageSink {
+public:
+    explicit CentredMessageSink(QWidget* window) : window_(window) {}
+    env::BoxAnswer show(const env::BoxMessage& message) override;
+
+private:
+    QPointer<QWidget> window_;  // gone with its window: the boxes then centre on the screen
+};
+
+}  // namespace nerq::widgets

@@ -1,0 +1,85 @@
+#include "widgets/centred_message_sink.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace nerq::widgets {
+namespace {
+
+using env::BoxAnswer;
+using env::BoxButtons;
+using env::BoxIcon;
+
+struct Seen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint centre;
+};
+
+// Shows the message and presses `press` in the box as soon as it is up.
+BoxAnswer showAndPress(CentredMessageSink& sink, const env::BoxMessage& message, QMessageBox::StandardButton press,
+                       Seen& seen) {
+    QTimer::singleShot(0, [&seen, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        seen = {box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center()};
+        box->button(press)->click();
+    });
+    return sink.show(message);
+}
+
+TEST(CentredMessageSink, TheBoxIsCentredOnTheWindow) {
+    QWidget window;
+    window.setGeometry(130, 90, 700, 500);
+    window.show();
+    CentredMessageSink sink(&window);
+    Seen seen;
+    const BoxAnswer answer = showAndPress(
+        sink, {"Sprachausgabe", "Datei gr\xF6\xDF" "er als erwartet\rzweite Zeile"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(answer, BoxAnswer::Ok);
+    EXPECT_EQ(seen.title, "Sprachausgabe");
+    EXPECT_EQ(seen.text, QString::fromUtf8("Datei größer als erwartet\nzweite Zeile"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_LE((seen.centre - window.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST(CentredMessageSink, IconsAndAnswers) {
+    QWidget window;
+    window.setGeometry(10, 10, 400, 300);
+    window.show();
+    CentredMessageSink sink(&window);
+    struct Case {
+        BoxIcon icon;
+        BoxButtons buttons;
+        QMessageBox::StandardButton press;
+        QMessageBox::Icon shownIcon;
+        BoxAnswer answer;
+    };
+    for (const auto& [icon, buttons, press, shownIcon, answer] : std::initializer_list<Case>{
+             {BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxAnswer::Ok},
+             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Question, BoxAnswer::Yes},
+             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::No, QMessageBox::Question, BoxAnswer::No},
+             {BoxIcon::Question, BoxButtons::YesNoCancel, QMessageBox::Cancel, QMessageBox::Question,
+              BoxAnswer::Cancel}}) {
+        Seen seen;
+        EXPECT_EQ(showAndPress(sink, {"T", "x", icon, buttons}, press, seen), answer);
+        EXPECT_EQ(seen.icon, shownIcon);
+    }
+}
+
+TEST(CentredMessageSink, WithoutItsWindowTheBoxStillShows) {
+    auto window = std::make_unique<QWidget>();
+    CentredMessageSink sink(window.get());
+    window.reset();
+    Seen seen;
+    EXPECT_EQ(showAndPress(sink, {"T", "x"}, QMessageBox::Ok, seen), BoxAnswer::Ok);
+    EXPECT_EQ(seen.text, "x");
+}
+
+}  // namespace
+}  // namespace nerq::widgets

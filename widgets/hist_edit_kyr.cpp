@@ -1,0 +1,146 @@
+#include "widgets/hist_edit_kyr.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <optional>
+
+#include "widgets/clipboard_text.h"
+#include "widgets/history_list.h"
+#include "widgets/qt_text.h"
+
+namespace nerq::widgets {
+namespace {
+
+env::KeyboardLayout& sharedLayout() {
+    static env::KeyboardLayout layout;
+    return layout;
+}
+
+// The physical keys by what a German layout, with or without dead keys, makes of them.
+EditKey editKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Down: return EditKey::Down;
+        case Qt::Key_Insert: return EditKey::Insert;
+        case Qt::Key_K: return EditKey::K;
+        case Qt::Key_L: return EditKey::L;
+        case Qt::Key_D: return EditKey::D;
+        case Qt::Key_V: return EditKey::V;
+        case Qt::Key_Dead_Acute:
+        case Qt::Key_Dead_Grave:
+        case Qt::Key_acute:
+        case Qt::Key_QuoteLeft: return EditKey::Accent;
+        case Qt::Key_Dead_Circumflex:
+        case Qt::Key_AsciiCircum:
+        case Qt::Key_degree: return EditKey::Circumflex;
+        default: return EditKey::Other;
+    }
+}
+
+KeyStroke strokeOf(const QKeyEvent& event) {
+    return {editKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier),
+            event.modifiers().testFlag(Qt::ControlModifier)};
+}
+
+// The typed character in the keyboard's Western code page, when it is one character of it.
+std::optional<char> typedByte(const QKeyEvent& event) {
+    if (event.text().size() != 1) return std::nullopt;
+    const int byte = text::fromUnicode(event.text().front().unicode(), text::CodePage::Western1252);
+    if (byte < 0) return std::nullopt;
+    return static_cast<char>(byte);
+}
+
+}  // namespace
+
+THistEditKyr::THistEditKyr(QWidget* parent, env::KeyboardLayout* layout)
+    : QComboBox(parent), typing_(layout ? *layout : sharedLayout()) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { changed_ = true; });
+}
+
+void THistEditKyr::setCyrillicFont(bool cyrillic) {
+    const std::string text = text8();
+    typing_.setCyrillic(cyrillic);
+    // Dead keys must reach the box as keys (for the stress marks), not be composed first.
+    lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, !cyrillic);
+    setAttribute(Qt::WA_InputMethodEnabled, !cyrillic);
+    showHistory();
+    setText8(text);
+}
+
+text::CodePage THistEditKyr::codePage() const {
+    return cyrillicFont() ? text::CodePage::Cyrillic1251 : text::CodePage::Western1252;
+}
+
+std::string THistEditKyr::text8() const { return fromQt(currentText(), codePage()); }
+
+void THistEditKyr::setText8(std::string_view text) { setEditText(toQt(text, codePage())); }
+
+void THistEditKyr::histAdd() {
+    addToHistory(history_, text8());
+    saveHistory(histName_, history_);
+    showHistory();
+    setCurrentIndex(0);
+    lineEdit()->selectAll();
+    changed_ = false;
+}
+
+void THistEditKyr::histLoad() {
+    history_ = loadHistory(histName_);
+    const std::string text = history_.empty() ? text8() : history_.front();
+    showHistory();
+    setText8(text);
+}
+
+void THistEditKyr::showHistory() {
+    clear();
+    for (const std::string& item : history_) addItem(toQt(item, codePage()));
+}
+
+void THistEditKyr::keyPressEvent(QKeyEvent* event) {
+    const std::string text = text8();
+    const CaretText at{text, std::size_t(lineEdit()->cursorPosition())};
+    KeyAction action = typing_.keyDown(strokeOf(*event), view()->isVisible(), at);
+    if (action.kind == KeyAction::Kind::Pass)
+        if (const auto typed = typedByte(*event)) action = typing_.typed(*typed, at);
+    if (!apply(action)) QComboBox::keyPressEvent(event);
+}
+
+void THistEditKyr::keyReleaseEvent(QKeyEvent* event) {
+    typing_.keyUp(strokeOf(*event));
+    QComboBox::keyReleaseEvent(event);
+}
+
+// The drop-down list takes the focus while it is open: that is no entering or leaving.
+void THistEditKyr::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason) histLoad();
+    QComboBox::focusInEvent(event);
+}
+
+void THistEditKyr::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason && changed_) histAdd();
+    QComboBox::focusOutEvent(event);
+}
+
+bool THistEditKyr::apply(const KeyAction& action) {
+    switch (action.kind) {
+        case KeyAction::Kind::Pass: return false;
+        case KeyAction::Kind::Swallow: return true;
+        case KeyAction::Kind::Insert: insertText8(action.text); return true;
+        case KeyAction::Kind::Paste:
+            insertText8(clipboardText(QGuiApplication::clipboard()->text().toStdString()));
+            return true;
+        case KeyAction::Kind::OpenList: showPopup(); return true;
+    }
+    return false;
+}
+
+void THistEditKyr::insertText8(const std::string& text) {
+    lineEdit()->insert(toQt(text, codePage()));
+    changed_ = true;
+}
+
+}  // namespace nerq::widgets
