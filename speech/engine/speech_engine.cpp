@@ -53,8 +53,8 @@ std::vector<std::string> batchLines(const std::string& batch) {
     return lines;
 }
 
-SpeechEngine::SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, Ports ports)
-    : dictionary_(dictionary), waver_(waver), ports_(ports) {
+SpeechEngine::SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, loop::EventLoop& loop, Ports ports)
+    : dictionary_(dictionary), waver_(waver), loop_(loop), ports_(ports) {
     dictionary_.setWaver(&waver_);
     waver_.OnClose = [this](unsigned) { onWaverClosed(); };
     waver_.OnSegPlayStart = [this](int tag) { onSegmentStart(tag); };
@@ -201,10 +201,12 @@ void SpeechEngine::notify(std::int64_t code) {
     if (hostWindow_) ports_.host.notify(*hostWindow_, code);
 }
 
+// The first sound of a string starts while the string is still being queued; its tag follows
+// the "queued" notification, as the viewer expects.
 void SpeechEngine::onSegmentStart(int tag) {
     if (!hostWindow_ || tag == 0 || tag == lastPostedTag_) return;
     lastPostedTag_ = tag;
-    notify(tag & 0xFFFF);
+    loop_.post([this, host = *hostWindow_, code = tag & 0xFFFF] { ports_.host.notify(host, code); });
 }
 
 void SpeechEngine::onWaverClosed() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/waver.h"
+#include "platform/loop/event_loop.h"
 #include "speech/engine/engine_ports.h"
 #include "speech/pron_dict.h"
 
@@ -29,8 +30,9 @@ public:
         RecordingPort& recordings;
     };
 
-    // Connects the wave output's close and segment-start events to the notifications.
-    SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, Ports ports);
+    // Connects the wave output's close and segment-start events to the notifications. Tags
+    // are posted from `loop`, after the batch that queued their sound has been carried out.
+    SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, loop::EventLoop& loop, Ports ports);
 
     // The result of the device check at start; without a device the user is told so.
     void setSoundAvailable(bool available);
@@ -74,6 +76,7 @@ private:
 
     TPronDict& dictionary_;
     audio::TWaver& waver_;
+    loop::EventLoop& loop_;
     Ports ports_;
     bool soundAvailable_ = false;
     int defaultCharset_ = 0;

@@ -69,7 +69,7 @@ protected:
     RecordingHost host;
     AbsentAnimation animation;
     RecordingRecordings recordings;
-    SpeechEngine engine{dict, rig.waver, {window, host, animation, recordings}};
+    SpeechEngine engine{dict, rig.waver, rig.loop, {window, host, animation, recordings}};
     std::string dictName;
 };
 
@@ -100,7 +100,7 @@ TEST_F(Engine, HostWindowCommands) {
         std::optional<std::int64_t> host;
     } cases[] = {{"[H 1234]", 1234}, {"[H1234]", 1234}, {"[H]", std::nullopt}, {"[H5]", std::nullopt}, {"[H x]", std::nullopt}};
     for (const auto& c : cases) {
-        SpeechEngine fresh{dict, rig.waver, {window, host, animation, recordings}};
+        SpeechEngine fresh{dict, rig.waver, rig.loop, {window, host, animation, recordings}};
         fresh.setSoundAvailable(true);
         fresh.executeBatch(c.line);
         EXPECT_EQ(fresh.hostWindow(), c.host) << c.line;
@@ -112,8 +112,7 @@ TEST_F(Engine, ATagIsPostedOncePerBatch) {
     rig.playOut();
     run(":n5_дом");
     rig.playOut();
-    // The tag goes out as its sound reaches the device, before the string is fully queued.
-    EXPECT_EQ(codes(), (std::vector<std::int64_t>{5, 1, 1, 2, 5, 1, 2}));
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 1, 5, 2, 1, 5, 2}));
 }
 
 TEST_F(Engine, ALongProtocolIsClearedBeforeTheNextBatch) {

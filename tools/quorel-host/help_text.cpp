@@ -12,6 +12,7 @@ Aufruf:
   quorel-host request SERVICE TOPIC ITEM   Request; gibt den Wert aus
   quorel-host post --window ID MESSAGE WPARAM LPARAM    Nachricht einstellen (wartet nicht)
   quorel-host send --window ID MESSAGE WPARAM LPARAM    Nachricht senden; gibt das Ergebnis aus
+      statt --window ID auch --program NAME: an das laufende Programm (z. B. Vokara)
   quorel-host listen [--window ID] [--count N] [--result N]
                                            eine Fensterkennung besitzen und jede Nachricht
                                            ausgeben, eine Zeile je Nachricht: "WM_COMMAND 3000 1"

@@ -28,6 +28,7 @@ const std::map<std::string, Setter>& valueOptions() {
     static const std::map<std::string, Setter> table{
         {"--timeout", [](Options& o, const std::string& v) { o.timeout = seconds("--timeout", v); }},
         {"--window", [](Options& o, const std::string& v) { o.window = hostId(v); }},
+        {"--program", [](Options& o, const std::string& v) { o.program = v; }},
         {"--message", [](Options& o, const std::string& v) { o.message = v; }},
         {"--wparam", [](Options& o, const std::string& v) { o.wParam = parseInteger("--wparam", v); }},
         {"--lparam", [](Options& o, const std::string& v) { o.lParam = parseInteger("--lparam", v); }},

@@ -27,6 +27,7 @@ struct Options {
     // Seconds on the command line. Calls default to 5 s; listen and serve run until ended.
     std::optional<std::chrono::milliseconds> timeout;
     std::optional<dde::HostId> window;
+    std::optional<std::string> program;  // post, send: the running instance of this program
     std::optional<std::string> message;
     std::optional<std::int64_t> wParam;
     std::optional<std::int64_t> lParam;

@@ -13,7 +13,7 @@ namespace {
 // MESSAGE WPARAM LPARAM of post and send.
 dde::WindowMessage messageFrom(const Options& options) {
     requirePositionals(options, 3);
-    if (!options.window) throw UsageError(options.command + " braucht --window ID");
+    if (!options.window && !options.program) throw UsageError(options.command + " braucht --window ID oder --program NAME");
     return {options.positionals[0], parseInteger("WPARAM", options.positionals[1]),
             parseInteger("LPARAM", options.positionals[2])};
 }
@@ -24,10 +24,24 @@ bool matches(const Options& options, const dde::WindowMessage& message) {
            (!options.lParam || *options.lParam == message.lParam);
 }
 
+// A program is addressed by its single instance, which only takes messages that are sent; a
+// post to it is a send whose answer nobody waits for beyond the timeout.
+int sendToProgram(const Options& options, const dde::WindowMessage& message, bool printResult) {
+    const auto result = dde::Messenger(dde::Bus::session(), options.timeout.value_or(dde::kDefaultTimeout))
+                            .sendToInstanceAndWait(*options.program, message);
+    if (!result.ok()) {
+        printError(result.error);
+        return exitCodeOf(result.status);
+    }
+    if (printResult) printLine(std::to_string(result.value));
+    return kSuccess;
+}
+
 }  // namespace
 
 int runPost(const Options& options) {
     const dde::WindowMessage message = messageFrom(options);
+    if (options.program) return sendToProgram(options, message, false);
     const dde::Bus bus = dde::Bus::session();
     dde::Messenger(bus).post(*options.window, message);
     bus.flush();
@@ -36,6 +50,7 @@ int runPost(const Options& options) {
 
 int runSend(const Options& options) {
     const dde::WindowMessage message = messageFrom(options);
+    if (options.program) return sendToProgram(options, message, true);
     const auto result = dde::Messenger(dde::Bus::session(),
                                        options.timeout.value_or(dde::kDefaultTimeout))
                             .sendAndWait(*options.window, message);

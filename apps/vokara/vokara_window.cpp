@@ -1,0 +1,267 @@
+#include "apps/vokara/vokara_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/env/settings.h"
+#include "platform/ui/window_settings.h"
+#include "speech/engine/speech_engine.h"
+#include "widgets/about.h"
+#include "widgets/centre_on.h"
+#include "widgets/hist_edit_kyr.h"
+#include "widgets/qt_text.h"
+
+namespace nerq::vokara {
+namespace {
+
+constexpr int kTopPanelHeight = 33;
+constexpr int kTestBarHeight = 65;
+constexpr int kSpokenWidth = 97;
+constexpr int kStatusPanelWidth = 50;
+constexpr int kDefaultProtocolHeight = 100;
+constexpr int kQuitDelayMs = 1000;
+constexpr auto kCyrillic = text::CodePage::Cyrillic1251;
+
+QFont arial(int pixels) {
+    QFont font("Arial");
+    font.setPixelSize(pixels);
+    return font;
+}
+
+}  // namespace
+
+VokaraWindow::VokaraWindow(const std::string& commandLine) {
+    setWindowTitle("Speech Engine");
+    setFont(arial(13));
+    setProperty(ui::kCharsetProperty, 0);
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildTopPanel(central);
+    panel2_ = new QWidget(central);
+    auto* inner = new QVBoxLayout(panel2_);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addWidget(buildTestBar());
+    splitter_ = new QSplitter(Qt::Horizontal, panel2_);
+    memo1_ = new QPlainTextEdit(splitter_);
+    memo1_->setFont(arial(19));
+    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo2_ = new QPlainTextEdit(splitter_);
+    memo2_->setFont(arial(13));
+    memo2_->setReadOnly(true);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    inner->addWidget(splitter_, 1);
+    column->addWidget(panel2_, 1);
+    setCentralWidget(central);
+    auto* statusPanel = new QLabel(this);
+    statusPanel->setFixedWidth(kStatusPanelWidth);
+    statusBar()->addWidget(statusPanel);
+    buildMenu();
+    new QShortcut(QKeySequence(Qt::Key_F3), this, [this] { toggleViewMenu(); });
+    loadSettings();
+    memo1_->appendPlainText(QString::fromUtf8(commandLine.c_str()));
+    connect(splitter_, &QSplitter::splitterMoved, this,
+            [this] { env::writeInteger(kSettingsPlace, "Split1", memo2_->width()); });
+}
+
+void VokaraWindow::buildTopPanel(QWidget* parent) {
+    auto* top = new QWidget(parent);
+    top->setFixedHeight(kTopPanelHeight);
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(8, 0, 8, 0);
+    label_ = new QLabel(QString::fromUtf8("kein Wörterbuch geladen"), top);
+    row->addWidget(label_);
+    parent->layout()->addWidget(top);
+}
+
+QWidget* VokaraWindow::buildTestBar() {
+    panelTest_ = new QWidget(this);
+    panelTest_->setFixedHeight(kTestBarHeight);
+    auto* row = new QHBoxLayout(panelTest_);
+    row->setContentsMargins(6, 4, 6, 4);
+    const auto button = [this, row](const char* caption, const char* hint, auto action) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), panelTest_);
+        if (hint) b->setToolTip(QString::fromUtf8(hint));
+        connect(b, &QPushButton::clicked, this, action);
+        row->addWidget(b);
+    };
+    button("Test: %%fehlt", "muss piepen.", [this] { if (engine_) engine_->testMissingWordSound(); });
+    button("Test: фита", "muss das Wort vorlesen", [this] { if (engine_) engine_->testFitaKey(); });
+    button("Makrotest", nullptr, [this] { runMacroTest(); });
+    histEdit_ = new widgets::THistEditKyr(panelTest_);
+    histEdit_->setHistName("_Vokara\\HistEditKyr1");
+    histEdit_->setKeyTrans0(widgets::TKeyTransform::ktNone);
+    histEdit_->setCyrillicFont(true);
+    histEdit_->setFont(arial(16));
+    histEdit_->setMinimumWidth(220);
+    histEdit_->installEventFilter(this);
+    row->addWidget(histEdit_, 1);
+    return panelTest_;
+}
+
+void VokaraWindow::buildMenu() {
+    menuBar()->addAction("&Beenden", this, &QWidget::close);
+    viewMenu_ = menuBar()->addMenu("&Ansicht");
+    testBarAction_ = viewMenu_->addAction("&TestLeiste", this, [this] { toggleTestBar(); });
+    testBarAction_->setCheckable(true);
+    protocolAction_ = viewMenu_->addAction("&eingehende Kommandos", this, [this] { toggleProtocol(); });
+    protocolAction_->setCheckable(true);
+    viewMenu_->addAction("Eigenschaften", this, [this] { showProperties(); });
+    viewMenu_->addAction("WatchMem")->setVisible(false);  // kept hidden, as they do nothing
+    viewMenu_->addAction("MemToList")->setVisible(false);
+    viewMenu_->menuAction()->setVisible(false);
+    QMenu* help = menuBar()->addMenu("&?");
+    help->addAction("&Info", this, [this] {
+        widgets::TAbout about(this);
+        about.properties.caption = "Info";
+        about.properties.head1 = "Speech Engine";
+        about.properties.helpContext = 0;
+        about.Execute();
+    });
+}
+
+void VokaraWindow::toggleViewMenu() { viewMenu_->menuAction()->setVisible(!viewMenu_->menuAction()->isVisible()); }
+
+void VokaraWindow::loadSettings() {
+    const int state = ui::loadWindowSettings(*this, kSettingsPlace);
+    protocolHeight_ = env::readInteger(kSettingsPlace, "ProtHeight", kDefaultProtocolHeight);
+    protocolAction_->setChecked(env::readBool(kSettingsPlace, "ProtVisible", false));
+    testBarAction_->setChecked(env::readBool(kSettingsPlace, "TestVisible", false));
+    const int spokenWidth = env::readInteger(kSettingsPlace, "Split1", kSpokenWidth);
+    splitter_->setSizes({std::max(1, width() - spokenWidth), spokenWidth});
+    applyLayout();
+    ui::applyWindowState(*this, state);
+}
+
+void VokaraWindow::storeSettings() {
+    if (isMinimized() || isMaximized()) setWindowState(Qt::WindowNoState);
+    ui::storeWindowSettings(*this, kSettingsPlace);
+}
+
+void VokaraWindow::applyLayout() {
+    const bool testShown = testBarAction_->isChecked();
+    const bool protocolShown = protocolAction_->isChecked();
+    const int panelHeight = (testShown ? kTestBarHeight : 0) + (protocolShown ? protocolHeight_ : 0);
+    panelTest_->setVisible(testShown);
+    splitter_->setVisible(protocolShown);
+    panel2_->setVisible(panelHeight > 0);
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    resize(width(), chrome + kTopPanelHeight + panelHeight);
+}
+
+void VokaraWindow::toggleTestBar() {
+    env::writeBool(kSettingsPlace, "TestVisible", testBarAction_->isChecked());
+    applyLayout();
+}
+
+void VokaraWindow::toggleProtocol() {
+    const bool nowShown = protocolAction_->isChecked();
+    if (!nowShown && splitter_->isVisible()) {
+        protocolHeight_ = splitter_->height();
+        env::writeInteger(kSettingsPlace, "ProtHeight", protocolHeight_);
+    }
+    env::writeBool(kSettingsPlace, "ProtVisible", nowShown);
+    applyLayout();
+}
+
+void VokaraWindow::showProperties() {
+    memo1_->clear();
+    if (!engine_) return;
+    for (const std::string& line : engine_->propertyLines()) memo1_->appendPlainText(QString::fromUtf8(line.c_str()));
+}
+
+void VokaraWindow::runMacroTest() {
+    if (engine_) engine_->executeBatch(widgets::fromQt(memo1_->toPlainText().replace('\n', "\r\n"), kCyrillic));
+}
+
+void VokaraWindow::runTypedLine() {
+    if (!engine_) return;
+    engine_->executeBatch(histEdit_->text8());
+    histEdit_->histAdd();
+}
+
+void VokaraWindow::loadHistory() { histEdit_->histLoad(); }
+
+void VokaraWindow::startMinimised() {
+    setWindowFlag(Qt::Tool, true);
+    showMinimized();
+}
+
+bool VokaraWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == histEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runTypedLine();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VokaraWindow::setDictionaryLabel(const std::string& utf8) { label_->setText(QString::fromUtf8(utf8.c_str())); }
+
+void VokaraWindow::addCommandLine(const std::string& line) { memo1_->appendPlainText(widgets::toQt(line, kCyrillic)); }
+
+std::size_t VokaraWindow::commandLineCount() const {
+    return memo1_->document()->isEmpty() ? 0 : std::size_t(memo1_->document()->blockCount());
+}
+
+void VokaraWindow::clearCommandLines() { memo1_->clear(); }
+
+void VokaraWindow::addSpokenWords(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) memo2_->appendPlainText(widgets::toQt(line, kCyrillic));
+}
+
+void VokaraWindow::clearSpokenWords() { memo2_->clear(); }
+
+bool VokaraWindow::shiftHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+void VokaraWindow::showWindow(bool visible) {
+    setWindowFlag(Qt::Tool, !visible);
+    if (visible) {
+        showNormal();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+void VokaraWindow::showMessage(const std::string& utf8) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromUtf8(utf8.c_str()),
+                    QMessageBox::Ok, this);
+    box.adjustSize();
+    widgets::centreOn(box, this);
+    box.exec();
+}
+
+void VokaraWindow::startQuitTimer() {
+    QTimer::singleShot(kQuitDelayMs, this, [this] {
+        if (engine_) engine_->onQuitTimer();
+    });
+}
+
+void VokaraWindow::closeProgram() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void VokaraWindow::closeEvent(QCloseEvent* event) {
+    storeSettings();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace nerq::vokara

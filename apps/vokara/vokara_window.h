@@ -1,0 +1,96 @@
+#pragma once
+// T_Vokara: the speech engine's main window. It shows which dictionary is open, the protocol
+// of incoming commands and of the words said, and a test bar for trying a dictionary by hand.
+// Mostly the viewer drives it and the learner never sees it.
+#include <QMainWindow>
+#include <string>
+
+#include "speech/engine/engine_ports.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QWidget;
+
+namespace nerq::speech::engine {
+class SpeechEngine;
+}
+namespace nerq::widgets {
+class THistEditKyr;
+}
+
+namespace nerq::vokara {
+
+class VokaraWindow : public QMainWindow, public speech::engine::EngineWindow {
+    Q_OBJECT
+public:
+    // Loads the window's settings; the first protocol line is the command line.
+    explicit VokaraWindow(const std::string& commandLine);
+
+    // The engine the test bar and the menu drive.
+    void setEngine(speech::engine::SpeechEngine* engine) { engine_ = engine; }
+    void loadHistory();
+    // Minimised and without a taskbar button ("/m").
+    void startMinimised();
+    // F3: shows or hides the "&Ansicht" menu.
+    void toggleViewMenu();
+
+    void setDictionaryLabel(const std::string& utf8) override;
+    void addCommandLine(const std::string& line) override;
+    std::size_t commandLineCount() const override;
+    void clearCommandLines() override;
+    void addSpokenWords(const std::vector<std::string>& lines) override;
+    void clearSpokenWords() override;
+    bool shiftHeld() const override;
+    void showWindow(bool visible) override;
+    void showMessage(const std::string& utf8) override;
+    void startQuitTimer() override;
+    void closeProgram() override;
+
+    // For tests and the screenshot: the parts as they stand.
+    QLabel* dictionaryLabel() const { return label_; }
+    QPlainTextEdit* commandProtocol() const { return memo1_; }
+    QPlainTextEdit* spokenProtocol() const { return memo2_; }
+    QWidget* testBar() const { return panelTest_; }
+    QAction* testBarAction() const { return testBarAction_; }
+    QAction* protocolAction() const { return protocolAction_; }
+    QMenu* viewMenu() const { return viewMenu_; }
+    widgets::THistEditKyr* historyEdit() const { return histEdit_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopPanel(QWidget* parent);
+    QWidget* buildTestBar();
+    void buildMenu();
+    void loadSettings();
+    void storeSettings();
+    void applyLayout();
+    void toggleTestBar();
+    void toggleProtocol();
+    void showProperties();
+    void runMacroTest();
+    void runTypedLine();
+
+    speech::engine::SpeechEngine* engine_ = nullptr;
+    QLabel* label_ = nullptr;
+    QWidget* panel2_ = nullptr;
+    QWidget* panelTest_ = nullptr;
+    widgets::THistEditKyr* histEdit_ = nullptr;
+    QPlainTextEdit* memo1_ = nullptr;
+    QPlainTextEdit* memo2_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* testBarAction_ = nullptr;
+    QAction* protocolAction_ = nullptr;
+    int protocolHeight_ = 100;
+};
+
+// Where the window keeps its settings, relative to the program key.
+inline constexpr const char* kSettingsPlace = "_Vokara";
+
+}  // namespace nerq::vokara
