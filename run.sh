@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and shows the language library answering on the bundled
-# sample course through the lingtor command line.
+# Installs what is missing, builds, shows the language library answering on the bundled
+# sample course through the lingtor command line, and lets the speech engine speak from the
+# sample course's talking dictionary as the viewer drives it.   ./run.sh [--wav OUT.wav]
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/install-deps.sh
@@ -27,10 +28,12 @@ show "Rich-Text für den Betrachter (RussPTModify)" ptmodify --options AN "'StO;
 show "Vorname tolerant nachschlagen (getSectionNames)" section 'петр'
 show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'
 
-# The talking dictionary of the sample course: a speech string into a WAV file, then aloud.
+# The talking dictionary of the sample course: what nerq-say finds for a speech string.
 say=build/tools/nerq-say/nerq-say
-phrase='здра́вствуйте_:P3_что_э́то_тако́е_:P3_:s<2_спаси́бо'
-printf '\n== Sprechendes Wörterbuch (nerq-say)\n$ nerq-say --protocol %s\n' "$phrase"
-"$say" --no-play --wav build/demo-satz.wav --protocol "$phrase"
-echo "WAV-Datei: build/demo-satz.wav"
-"$say" "$phrase" 2>/dev/null || echo "(kein Wiedergabegerät: nur die WAV-Datei)"
+printf '\n== Sprechendes Wörterbuch (nerq-say --protocol)\n'
+"$say" --no-play --wav build/demo-satz.wav --protocol 'здра́вствуйте_:P3_что_э́то_тако́е_стол'
+
+# The speech engine as the viewer drives it; heard on a desktop. ./run.sh --wav OUT.wav also
+# writes what it said into OUT.wav.
+printf '\n== Sprachausgabe Vokara, gesteuert wie vom Betrachter\n'
+tools/demo/vokara_demo.sh build "$@"

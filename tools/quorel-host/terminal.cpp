@@ -2,10 +2,16 @@
 
 #include <iostream>
 
+#include "common/text/marked_utf8.h"
+
 namespace nerq::quorelhost {
 
+// Russian typed with stress marks (a combining acute after the vowel) reaches the peer in the
+// programs' own notation, "\acu " before the vowel.
 std::string toPeer(const Options& options, const std::string& terminalText) {
-    return options.raw ? terminalText : text::fromUtf8(terminalText, options.codePage);
+    if (options.raw) return terminalText;
+    if (options.codePage == text::CodePage::Cyrillic1251) return text::markedFromUtf8(terminalText);
+    return text::fromUtf8(terminalText, options.codePage);
 }
 
 std::string toTerminal(const Options& options, const std::string& peerBytes) {

@@ -1,0 +1,85 @@
+#include "apps/vokara/vokara_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <cstdlib>
+
+#include "common/env/settings.h"
+#include "common/stream/test_folder.h"
+
+namespace nerq::vokara {
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("NERQ_REGISTRY_DIR", folder.path("").c_str(), 1); }
+    void TearDown() override { unsetenv("NERQ_REGISTRY_DIR"); }
+    static int chrome(VokaraWindow& w) { return w.menuBar()->sizeHint().height() + w.statusBar()->sizeHint().height(); }
+    stream::TestFolder folder;
+};
+
+TEST_F(Window, HeightIsTheTopPanelPlusTheShownParts) {
+    VokaraWindow w("vokara");
+    const int base = chrome(w) + 33;
+    EXPECT_EQ(w.height(), base);  // nothing shown at first
+    w.testBarAction()->trigger();
+    EXPECT_EQ(w.height(), base + 65);
+    w.protocolAction()->trigger();
+    EXPECT_EQ(w.height(), base + 65 + 100);
+    w.testBarAction()->trigger();
+    EXPECT_EQ(w.height(), base + 100);
+    EXPECT_FALSE(env::readBool(kSettingsPlace, "TestVisible", true));
+    EXPECT_TRUE(env::readBool(kSettingsPlace, "ProtVisible", false));
+
+    VokaraWindow again("vokara");  // the choices survive a restart
+    EXPECT_TRUE(again.protocolAction()->isChecked());
+    EXPECT_FALSE(again.testBarAction()->isChecked());
+    EXPECT_EQ(again.height(), chrome(again) + 33 + 100);
+}
+
+TEST_F(Window, F3ShowsAndHidesTheViewMenu) {
+    VokaraWindow w("vokara");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(w.viewMenu()->menuAction()->isVisible());
+    QTest::keyClick(&w, Qt::Key_F3);
+    EXPECT_TRUE(w.viewMenu()->menuAction()->isVisible());
+    w.toggleViewMenu();
+    EXPECT_FALSE(w.viewMenu()->menuAction()->isVisible());
+}
+
+TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
+    VokaraWindow w("vokara /kurs/RUSSWB??.AIX");
+    EXPECT_EQ(w.commandLineCount(), 1u);  // the command line
+    w.addCommandLine("\xE4\xEE\xEC");      // дом in CP1251
+    EXPECT_EQ(w.commandLineCount(), 2u);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), QString::fromUtf8("vokara /kurs/RUSSWB??.AIX\nдом"));
+    w.clearCommandLines();
+    EXPECT_EQ(w.commandLineCount(), 0u);
+    w.addSpokenWords({"\xE4\xEE\xEC ???", "<end>"});
+    EXPECT_EQ(w.spokenProtocol()->toPlainText(), QString::fromUtf8("дом ???\n<end>"));
+}
+
+TEST_F(Window, PlaceAndSizeAreStoredOnClosingAndComeBack) {
+    {
+        VokaraWindow w("vokara");
+        w.setGeometry(120, 80, 500, w.height());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.setGeometry(120, 80, 500, w.height());
+        w.close();
+    }
+    EXPECT_EQ(env::readInteger(kSettingsPlace, "Width", 0), 500);
+    VokaraWindow again("vokara");
+    EXPECT_EQ(again.width(), 500);
+    EXPECT_EQ(again.x(), 120);
+}
+
+}  // namespace
+}  // namespace nerq::vokara
