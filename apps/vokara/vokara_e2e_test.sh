@@ -55,12 +55,10 @@ grep -qi '"Width"' "$tmp/registry/user.reg" || fail "window settings not stored"
 range() { "$dict_tool" list "$sample" | awk -F'\t' -v k="$1" '$1 == k && $3 == 0 { print $5, $6; exit }'; }
 bytes() { dd if="$wb/RUSSWB00.rso" iflag=skip_bytes,count_bytes skip="$1" count=$(($2 - $1)) status=none; }
 { bytes $(range да); bytes $(range нет); head -c 4410 /dev/zero; } >"$tmp/expected.raw"
-/usr/bin/python3 - "$tmp/disk.raw" "$tmp/expected.raw" <<'PY' || fail "the device got other bytes"
-import sys
-played, expected = (open(name, "rb").read() for name in sys.argv[1:3])
-sound = played.lstrip(b"\0")
-start = len(played) - len(sound)
-sys.exit(0 if start % 2 == 0 and played[start:start + len(expected)] == expected else 1)
-PY
+start=$(od -An -v -tu1 -w1 "$tmp/disk.raw" | awk '$1 != 0 { print NR - 1; exit }') || true  # awk stops od early
+[ -n "$start" ] && [ $((start % 2)) -eq 0 ] || fail "the device got no sound"
+size=$(stat -c %s "$tmp/expected.raw")
+dd if="$tmp/disk.raw" iflag=skip_bytes,count_bytes skip="$start" count="$size" status=none |
+  cmp -s - "$tmp/expected.raw" || fail "the device got other bytes"
 
 echo "vokara: all checks passed"
