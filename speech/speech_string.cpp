@@ -304,7 +304,7 @@ private:
         }
         if (speakRangeTo(word, end)) return;
         if (word[0] == '.') {
-            rangeFromPrevious(pos_ + text_.substr(pos_, end - pos_).find('.'), end);
+            rangeFromPrevious(text_.find('.', pos_), end);
         } else if (cycle_.running) {
             cycleWord(word, end);
         } else {
