@@ -69,9 +69,7 @@ void SpeechEngine::setSoundAvailable(bool available) {
 
 bool SpeechEngine::openStartDictionary(const std::string& name) {
     dictionary_.setFileName(env::windowsPathToLocal(name));
-    if (!dictionary_.fileName().empty())
-        ports_.window.setDictionaryLabel("Wörterbuch: " + dictionary_.fileName() +
-                                         " defaultCchs=" + std::to_string(defaultCharset_));
+    if (!dictionary_.fileName().empty()) showDictionaryLabel(defaultCharset_);
     if (dictionary_.aixVersion() == aix_version::kVersion2) return true;
     ports_.window.showMessage(dictionary_.fileName() + "\nhat nicht Version 2.\n"
                               "Konvertieren Sie Ihr sprechendes Wörterbuch mittels Trelim.exe !");
@@ -161,8 +159,12 @@ bool SpeechEngine::openDictionary(const std::string& argument, int& charset) {
         charset = 0;
     }
     dictionary_.setFileName(env::windowsPathToLocal(name));
-    ports_.window.setDictionaryLabel("Wörterbuch: " + dictionary_.fileName() + " defaultCchs=" + std::to_string(charset));
+    showDictionaryLabel(charset);
     return !dictionary_.fileName().empty();
+}
+
+void SpeechEngine::showDictionaryLabel(int charset) {
+    ports_.window.setDictionaryLabel("Wörterbuch: " + dictionary_.fileName() + " defaultCchs=" + std::to_string(charset));
 }
 
 void SpeechEngine::setHost(const std::string& command) {

@@ -65,6 +65,7 @@ private:
     bool runCommand(const std::string& command);
     void speakLine(const std::string& line, int& speaker);
     bool openDictionary(const std::string& argument, int& charset);
+    void showDictionaryLabel(int charset);
     void setHost(const std::string& command);
     void playFile(const std::string& name);
     void cleanUp(const std::string& argument);
