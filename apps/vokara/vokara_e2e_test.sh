@@ -50,15 +50,17 @@ vpid=""
 grep -qi '"Width"' "$tmp/registry/user.reg" || fail "window settings not stored"
 
 # The device got да, нет and the final 100 ms of silence; read once the program has ended
-# and the driver has written everything. SDL may play a silent buffer before the first one
-# arrives and pads the last one, so the recordings are looked for after leading silence.
+# and the driver has written everything. SDL plays silence whenever its queue runs dry, which
+# its disk driver, writing as fast as it can, makes happen anywhere between buffers: so the
+# sound is compared without zero bytes, and the file must hold at least all of it.
 range() { "$dict_tool" list "$sample" | awk -F'\t' -v k="$1" '$1 == k && $3 == 0 { print $5, $6; exit }'; }
 bytes() { dd if="$wb/RUSSWB00.rso" iflag=skip_bytes,count_bytes skip="$1" count=$(($2 - $1)) status=none; }
 { bytes $(range да); bytes $(range нет); head -c 4410 /dev/zero; } >"$tmp/expected.raw"
 start=$(od -An -v -tu1 -w1 "$tmp/disk.raw" | awk '$1 != 0 { print NR - 1; exit }') || true  # awk stops od early
 [ -n "$start" ] && [ $((start % 2)) -eq 0 ] || fail "the device got no sound"
-size=$(stat -c %s "$tmp/expected.raw")
-dd if="$tmp/disk.raw" iflag=skip_bytes,count_bytes skip="$start" count="$size" status=none |
-  cmp -s - "$tmp/expected.raw" || fail "the device got other bytes"
+[ $(stat -c %s "$tmp/disk.raw") -ge $((start + $(stat -c %s "$tmp/expected.raw"))) ] ||
+  fail "the device got less than the recordings"
+cmp -s <(tr -d '\000' <"$tmp/disk.raw") <(tr -d '\000' <"$tmp/expected.raw") ||
+  fail "the device got other bytes"
 
 echo "vokara: all checks passed"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "audio/audio_test_util.h"
@@ -33,21 +34,21 @@ TEST_F(DiskDriver, TheDeviceWritesThePcmQueuedAndClosesWhenDone) {
         events.push_back("close");
         loop.quit();
     };
-    const std::string data = pattern(100001).substr(1);  // two buffers at 48000 Hz stereo, no zero first
+    // Two buffers at 48000 Hz stereo, without zero bytes: SDL plays silence (zeros) whenever the
+    // queue runs dry, which its disk driver, writing as fast as it can, makes happen at random.
+    std::string data = pattern(100000);
+    std::replace(data.begin(), data.end(), '\0', '\1');
     const std::string file = folder.write("a.wav", wavFile(2, 48000, 16, data));
     ASSERT_TRUE(waver.PlayFile(file, 1));
     const auto guard = loop.startTimer(std::chrono::seconds(20), [&] { loop.quit(1); }, false);
     ASSERT_EQ(loop.run(), 0) << "the disk device did not finish";
     loop.stopTimer(guard);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "stop", "close"}));
-    // The sound whole and in order; around it only the silence SDL writes while the device is
-    // open but has nothing to play.
-    const std::string written = readFile(output);
-    const std::size_t start = written.find_first_not_of('\0');
-    ASSERT_NE(start, std::string::npos);
-    ASSERT_GE(written.size(), start + data.size());
-    EXPECT_EQ(written.substr(start, data.size()), data);
-    EXPECT_EQ(written.find_first_not_of('\0', start + data.size()), std::string::npos);
+    // The sound whole and in order; around and between its buffers only the silence SDL writes
+    // while the device is open but has nothing to play.
+    std::string written = readFile(output);
+    std::erase(written, '\0');
+    EXPECT_EQ(written, data);
 }
 
 TEST_F(DiskDriver, ResetGivesBackEveryBufferAndUnknownDevicesAreRefused) {
