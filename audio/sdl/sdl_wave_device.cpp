@@ -31,6 +31,9 @@ SdlWaveDevice::~SdlWaveDevice() {
 
 bool SdlWaveDevice::initSdl() {
     if (!sdlReady_) {
+        // Else SDL turns SIGINT and SIGTERM into quit events that nobody reads, and Ctrl+C or
+        // kill no longer end the program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         sdlReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!sdlReady_) lastSdlError_ = SDL_GetError();
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 #include "audio/audio_test_util.h"
@@ -70,6 +71,20 @@ TEST_F(DiskDriver, ResetGivesBackEveryBufferAndUnknownDevicesAreRefused) {
     EXPECT_EQ(done, (std::vector<std::uint64_t>{1, 2}));
     EXPECT_EQ(device.close(), kDeviceOk);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DiskDriver, TerminationSignalsStillEndTheProgramOnceTheDeviceIsUp) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                SdlWaveDevice device;
+                device.open(kWaveMapper, {16, 1, 22050}, [](DeviceEvent, std::uint64_t) {});
+                std::raise(signal);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(signal), "")
+            << "signal " << signal;
+    }
 }
 
 }  // namespace
