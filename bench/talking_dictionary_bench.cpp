@@ -16,6 +16,7 @@
 
 #include "audio/wav_file.h"
 #include "audio/waver.h"
+#include "bench/timing_wave_device.h"
 #include "common/text/case_map.h"
 #include "common/text/codepage.h"
 #include "platform/loop/simple_loop.h"
@@ -125,31 +126,6 @@ void BM_LookupTypedTolerant(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupTypedTolerant);
 
-// A device that notes when the first buffer arrives and finishes every buffer at once.
-class TimingDevice : public audio::WaveDevice {
-public:
-    unsigned deviceCount() override { return 1; }
-    int open(unsigned, const audio::PcmFormat&, audio::DeviceNotify notify) override {
-        notify_ = std::move(notify);
-        notify_(audio::DeviceEvent::Open, 0);
-        return audio::kDeviceOk;
-    }
-    int write(const audio::WaveBuffer& buffer) override {
-        if (!firstWrite) firstWrite = std::chrono::steady_clock::now();
-        notify_(audio::DeviceEvent::Done, buffer.id);
-        return audio::kDeviceOk;
-    }
-    int reset() override { return audio::kDeviceOk; }
-    int close() override {
-        notify_(audio::DeviceEvent::Close, 0);
-        return audio::kDeviceOk;
-    }
-    std::optional<std::chrono::steady_clock::time_point> firstWrite;
-
-private:
-    audio::DeviceNotify notify_;
-};
-
 void BM_SpeakTenWordsToFirstBuffer(benchmark::State& state) {
     Dictionary& d = dictionary();
     speech::TPronDict dict;
@@ -158,7 +134,7 @@ void BM_SpeakTenWordsToFirstBuffer(benchmark::State& state) {
     for (std::size_t i = 0; i < 10; ++i) text += (i ? "_" : "") + d.words[i * 7919 % d.words.size()].typed;
     for (auto _ : state) {
         loop::SimpleLoop loop;
-        TimingDevice device;
+        bench::TimingWaveDevice device;
         audio::TWaver waver(loop, device);
         dict.setWaver(&waver);
         int speaker = speech::kAnySpeaker;

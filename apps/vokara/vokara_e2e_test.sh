@@ -17,7 +17,7 @@ trap cleanup EXIT
 [ -n "${KEEP_TMP:-}" ] && trap - EXIT
 fail() { echo "FAIL: $*" >&2; [ -f "$tmp/vokara.log" ] && cat "$tmp/vokara.log" >&2; exit 1; }
 
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=0
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw"
 export NERQ_REGISTRY_DIR="$tmp/registry" XDG_RUNTIME_DIR="$tmp"
 
 "$vokara" "$sample" /cchs204 >"$tmp/vokara.log" 2>&1 &

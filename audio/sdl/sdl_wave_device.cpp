@@ -24,8 +24,16 @@ private:
 
 }  // namespace
 
+SdlWaveDevice::SdlWaveDevice(std::chrono::milliseconds keptIdle) : keptIdle_(keptIdle) {}
+
 SdlWaveDevice::~SdlWaveDevice() {
-    if (id_ != 0) SDL_CloseAudioDevice(id_);
+    {
+        const std::lock_guard lock(sdlMutex_);
+        quitting_ = true;
+    }
+    idleChanged_.notify_all();
+    if (releaser_.joinable()) releaser_.join();
+    closeSdlDevice();
     if (sdlReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,10 +59,35 @@ std::string SdlWaveDevice::deviceName(unsigned device) {
     return name != nullptr ? name : "";
 }
 
+bool SdlWaveDevice::holdsIdleDevice() {
+    const std::lock_guard lock(sdlMutex_);
+    return kept_.has_value();
+}
+
 int SdlWaveDevice::open(unsigned device, const PcmFormat& format, DeviceNotify notify) {
-    if (id_ != 0) return kDeviceAllocated;
+    if (open_) return kDeviceAllocated;
     if (!initSdl()) return kNoDriver;
     if (!isPlayableFormat(format)) return kBadFormat;
+    {
+        const std::lock_guard lock(sdlMutex_);
+        const bool reusable = kept_ && kept_->device == device && kept_->format == format;
+        kept_.reset();
+        if (!reusable) {
+            closeSdlDevice();
+            if (const int code = openSdlDevice(device, format); code != kDeviceOk) return code;
+        }
+    }
+    current_ = {device, format};
+    open_ = true;
+    started_ = false;
+    consumed_ = 0;
+    notify_ = std::move(notify);
+    notify_(DeviceEvent::Open, 0);
+    return kDeviceOk;
+}
+
+// With sdlMutex_ held.
+int SdlWaveDevice::openSdlDevice(unsigned device, const PcmFormat& format) {
     std::string name;
     if (device != kWaveMapper) {
         name = deviceName(device);
@@ -74,15 +107,17 @@ int SdlWaveDevice::open(unsigned device, const PcmFormat& format, DeviceNotify n
         return kDeviceAllocated;
     }
     silence_ = have.silence;
-    started_ = false;
-    consumed_ = 0;
-    notify_ = std::move(notify);
-    notify_(DeviceEvent::Open, 0);
     return kDeviceOk;
 }
 
+// With sdlMutex_ held, or from the destructor. Waits for SDL's audio thread to end.
+void SdlWaveDevice::closeSdlDevice() {
+    if (id_ != 0) SDL_CloseAudioDevice(id_);
+    id_ = 0;
+}
+
 int SdlWaveDevice::write(const WaveBuffer& buffer) {
-    if (id_ == 0) return kDeviceError;
+    if (!open_) return kDeviceError;
     {
         AudioLock lock(id_);
         pending_.push_back(buffer);
@@ -95,7 +130,7 @@ int SdlWaveDevice::write(const WaveBuffer& buffer) {
 }
 
 int SdlWaveDevice::reset() {
-    if (id_ == 0) return kDeviceError;
+    if (!open_) return kDeviceError;
     std::deque<WaveBuffer> dropped;
     {
         AudioLock lock(id_);
@@ -107,16 +142,41 @@ int SdlWaveDevice::reset() {
 }
 
 int SdlWaveDevice::close() {
-    if (id_ == 0) return kDeviceError;
+    if (!open_) return kDeviceError;
     {
         AudioLock lock(id_);
         if (!pending_.empty()) return kStillPlaying;
     }
-    // Waits for the audio thread, so every done report comes before the closing one.
-    SDL_CloseAudioDevice(id_);
-    id_ = 0;
+    // Once paused, the audio thread no longer calls back: every done report came before this.
+    SDL_PauseAudioDevice(id_, 1);
+    open_ = false;
+    {
+        const std::lock_guard lock(sdlMutex_);
+        kept_ = current_;
+        ++closings_;
+        if (!releaser_.joinable()) releaser_ = std::thread([this] { releaseWhenIdle(); });
+    }
+    idleChanged_.notify_all();
     notify_(DeviceEvent::Close, 0);
     return kDeviceOk;
+}
+
+// The releasing thread: gives a kept device back once it has been idle for keptIdle_.
+void SdlWaveDevice::releaseWhenIdle() {
+    std::unique_lock lock(sdlMutex_);
+    while (!quitting_) {
+        if (!kept_) {
+            idleChanged_.wait(lock);
+            continue;
+        }
+        const std::uint64_t closing = closings_;
+        const bool stillIdle = !idleChanged_.wait_for(
+            lock, keptIdle_, [&] { return quitting_ || !kept_ || closings_ != closing; });
+        if (stillIdle) {
+            kept_.reset();
+            closeSdlDevice();
+        }
+    }
 }
 
 void SdlWaveDevice::fill(void* self, unsigned char* stream, int length) {

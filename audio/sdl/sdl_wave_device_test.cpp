@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/audio_test_util.h"
 
@@ -18,7 +22,8 @@ protected:
         output = folder.path("disk.raw");
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+        // A millisecond per callback: quick, and no busy loop while a closed device is kept.
+        ::setenv("SDL_DISKAUDIODELAY", "1", 1);
     }
     stream::TestFolder folder;
     std::string output;
@@ -71,6 +76,47 @@ TEST_F(DiskDriver, ResetGivesBackEveryBufferAndUnknownDevicesAreRefused) {
     EXPECT_EQ(done, (std::vector<std::uint64_t>{1, 2}));
     EXPECT_EQ(device.close(), kDeviceOk);
     EXPECT_EQ(closes, 1);
+}
+
+// Closing keeps SDL's device for a quick reopening in the same format; another format gets a
+// device of its own; an idle device is given back after the time asked for.
+TEST_F(DiskDriver, AClosedDeviceIsTakenUpAgainAndGivenBackWhenIdle) {
+    SdlWaveDevice device(std::chrono::milliseconds(100));
+    std::atomic<int> done = 0, opens = 0, closes = 0;
+    auto notify = [&](DeviceEvent event, std::uint64_t) {
+        done += event == DeviceEvent::Done;
+        opens += event == DeviceEvent::Open;
+        closes += event == DeviceEvent::Close;
+    };
+    std::string data = pattern(5000);
+    std::replace(data.begin(), data.end(), '\0', '\1');
+    const auto playAndClose = [&](const PcmFormat& format) {
+        ASSERT_EQ(device.open(kWaveMapper, format, notify), kDeviceOk);
+        const int before = done;
+        ASSERT_EQ(device.write({data.data(), data.size(), 1}), kDeviceOk);
+        for (int i = 0; i < 500 && done == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(done, before + 1) << "the buffer was not played";
+        ASSERT_EQ(device.close(), kDeviceOk);
+    };
+    playAndClose({16, 1, 22050});
+    EXPECT_TRUE(device.holdsIdleDevice());
+    playAndClose({16, 1, 22050});
+    // The same SDL device played both: its file was not started anew.
+    std::string twice = readFile(output);
+    std::erase(twice, '\0');
+    EXPECT_EQ(twice, data + data);
+    EXPECT_EQ(device.open(kWaveMapper, {16, 1, 22050}, notify), kDeviceOk);
+    EXPECT_EQ(device.open(kWaveMapper, {16, 1, 22050}, notify), kDeviceAllocated);
+    EXPECT_FALSE(device.holdsIdleDevice());
+    EXPECT_EQ(device.close(), kDeviceOk);
+    playAndClose({16, 2, 44100});
+    EXPECT_EQ((std::array<int, 2>{opens, closes}), (std::array<int, 2>{4, 4}));
+    for (int i = 0; i < 500 && device.holdsIdleDevice(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(device.holdsIdleDevice());
+    // Each time the same bytes, and silence around them; the last device reopened the file.
+    std::string written = readFile(output);
+    std::erase(written, '\0');
+    EXPECT_EQ(written, data);
 }
 
 TEST_F(DiskDriver, TerminationSignalsStillEndTheProgramOnceTheDeviceIsUp) {

@@ -22,7 +22,7 @@ grep -q "verschiedene Klangformate" <<<"$out" || fail "mixed-format message: $ou
 [ ! -e "$tmp/mixed.wav" ] || fail "a mixed-format WAV was written"
 
 # Playing through SDL's disk driver.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=0 \
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=1 \
   "$play" "$data/tone_44100_mono_48k.mp3" "$data/tone_22050_stereo_56k.mp3" || fail "playing"
 [ -s "$tmp/disk.raw" ] || fail "nothing played"
 

@@ -29,7 +29,7 @@ expected=$'да\n:P3\nстол ???\nспаси́бо\nспаси́бо\n<end>'
 [ "$out" = "$expected" ] || fail "protocol: $out"
 
 # Playing through SDL's disk driver.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=0 \
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=1 \
   "$say" --dict "$sample" 'здра́вствуйте' || fail "playing"
 [ -s "$tmp/disk.raw" ] || fail "nothing played"
 

@@ -1,0 +1,142 @@
+// The speech engine program as the viewer meets it: this benchmark starts the real program on
+// the sample course (sound to SDL's disk driver, which plays at once), takes a host id and
+// sends it one-word batches over the bus. Run it with run_vokara_bench.sh, which gives it a
+// private bus of its own.
+//
+// The engine answers an execute request after carrying the batch out, and the batch hands the
+// first buffer to the device before it ends: so the round trip of the request is an upper
+// bound of the time from the Execute call to the first buffer at the device.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/dde/conversation_client.h"
+#include "platform/dde/host_window.h"
+
+namespace {
+
+using namespace nerq::dde;
+
+constexpr HostId kViewerWindow{4242};
+// "[H 4242]" and "да" in the viewer's code page.
+const std::string kOneWordBatch = "[H 4242]\r\n\xE4\xE0\r\n";
+
+struct Notifications {
+    std::int64_t queued = 0;
+    std::int64_t finished = 0;
+};
+
+Notifications& notifications() {
+    static Notifications counts;
+    return counts;
+}
+
+const ConversationClient& engine() {
+    static const ConversationClient client("Vokara", "CONVSPEAK");
+    return client;
+}
+
+// Runs the event loop until `done` holds or ten seconds have passed.
+template <class Condition>
+bool waitFor(Condition done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
+void ExecuteOneWordBatch(benchmark::State& state) {
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const std::int64_t finishedBefore = notifications().finished;
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = engine().executeAndWait(kOneWordBatch);
+        const auto end = std::chrono::steady_clock::now();
+        if (!result.ok()) {
+            state.SkipWithError(result.error.c_str());
+            break;
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        // The next request meets an idle engine, as a learner's next click does.
+        if (!waitFor([&] { return notifications().finished > finishedBefore; })) {
+            state.SkipWithError("the engine did not report the end of the sound");
+            break;
+        }
+    }
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+BENCHMARK(ExecuteOneWordBatch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Batches one after the other, each waiting for its answer as the viewer does; the time runs
+// until every "queued" notification has arrived.
+void SustainedBatches(benchmark::State& state) {
+    const std::int64_t burst = state.range(0);
+    std::int64_t lost = 0;
+    for (auto _ : state) {
+        const std::int64_t queuedBefore = notifications().queued;
+        for (std::int64_t i = 0; i < burst; ++i) {
+            if (!engine().executeAndWait(kOneWordBatch).ok()) state.SkipWithError("a batch was refused");
+        }
+        waitFor([&] { return notifications().queued - queuedBefore >= burst; });
+        lost += burst - (notifications().queued - queuedBefore);
+    }
+    state.counters["batches_per_s"] =
+        benchmark::Counter(double(burst * std::int64_t(state.iterations())), benchmark::Counter::kIsRate);
+    state.counters["lost"] = double(lost);
+}
+BENCHMARK(SustainedBatches)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool waitForEngine() {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (engine().requestAndWait("ITEMSPEAK").ok()) return true;
+        QThread::msleep(25);
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const HostWindow viewer(
+        [](const WindowMessage& message) {
+            if (message.name == "WM_COMMAND" && message.wParam == 3000) {
+                notifications().queued += message.lParam == 1;
+                notifications().finished += message.lParam == 2;
+            }
+            return std::int64_t{0};
+        },
+        kViewerWindow);
+
+    QTemporaryDir registry;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("SDL_AUDIODRIVER", "disk");
+    environment.insert("SDL_DISKAUDIOFILE", "/dev/null");
+    // Nine times real time: quick, and no busy loop while the device is kept idle.
+    if (!environment.contains("SDL_DISKAUDIODELAY")) environment.insert("SDL_DISKAUDIODELAY", "5");
+    environment.insert("NERQ_REGISTRY_DIR", registry.path());
+    QProcess vokara;
+    vokara.setProcessEnvironment(environment);
+    vokara.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    vokara.start(NERQ_VOKARA, {NERQ_SAMPLE_DICTIONARY, "/cchs204"});
+    if (!vokara.waitForStarted() || !waitForEngine()) return 1;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vokara.terminate();
+    vokara.waitForFinished();
+    return 0;
+}
