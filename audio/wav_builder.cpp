@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -53,6 +54,7 @@ bool WavBuilder::start(const std::string& target) {
     work_ = makeSibling(target);
     if (work_.empty()) return false;
     target_ = target;
+    size_ = 0;
     const char placeholder[kWavHeaderSize] = {};
     if (append(placeholder, sizeof placeholder)) return true;
     discard();
@@ -60,7 +62,20 @@ bool WavBuilder::start(const std::string& target) {
 }
 
 bool WavBuilder::append(const char* data, std::size_t length) {
-    return active() && appendToFile(work_, data, length);
+    if (!active() || !fits(length) || !appendToFile(work_, data, length)) return false;
+    size_ += length;
+    return true;
+}
+
+bool WavBuilder::appendSilence(std::uint64_t length, int bits) {
+    if (!active() || !fits(length)) return false;
+    const std::string chunk(std::size_t(std::min<std::uint64_t>(length, 65536)), bits == 8 ? char(0x80) : '\0');
+    for (std::uint64_t left = length; left > 0;) {
+        const auto part = std::size_t(std::min<std::uint64_t>(left, chunk.size()));
+        if (!append(chunk.data(), part)) return false;
+        left -= part;
+    }
+    return true;
 }
 
 bool WavBuilder::finish(int channels, std::uint32_t rate, int bits) {

@@ -8,6 +8,9 @@
 
 namespace nerq::audio {
 
+// The sizes in a WAV header have 32 bits: a built file stops short of 4 GiB.
+inline constexpr std::uint64_t kMaxWavFileBytes = 0xFFFFFFFFu;
+
 class WavBuilder {
 public:
     WavBuilder() = default;
@@ -19,7 +22,10 @@ public:
     // when no work file can be made in the target's folder.
     bool start(const std::string& target);
     bool active() const { return !work_.empty(); }
+    // False, writing nothing, when the file would grow past kMaxWavFileBytes.
     bool append(const char* data, std::size_t length);
+    // `length` bytes of silence for samples of `bits` bits.
+    bool appendSilence(std::uint64_t length, int bits);
     // Writes the header for the current length and publishes the file; the build goes on.
     bool finish(int channels, std::uint32_t rate, int bits);
     // Removes the work file; the target stays as last finished.
@@ -28,8 +34,11 @@ public:
 private:
     bool publish() const;
 
+    bool fits(std::uint64_t length) const { return length <= kMaxWavFileBytes - size_; }
+
     std::string target_;
     std::string work_;
+    std::uint64_t size_ = 0;  // of the work file
 };
 
 // The file the building modes use when the folder of the given name does not exist: "~twa.wav"

@@ -44,8 +44,7 @@ bool TWaver::AddSilence(int milliseconds, int tag) {
     queueSilence(milliseconds, tag);
     if (queue_.size() > before && playMode_ == TPlayMode::twBuildWavFile) {
         const TPlaySeg& silence = queue_.back();
-        const Bytes zeros(size_t(silence.length), 0);
-        builder_.append(zeros.data(), zeros.size());
+        noteBuilt(builder_.appendSilence(std::uint64_t(silence.length), silence.bits));
     }
     return queue_.size() > before && PlaySegment();
 }
@@ -159,7 +158,7 @@ void TWaver::sendFront() {
     TPlaySeg seg = queue_.takeFront();
     buffers_.push_back({nextBufferId_++, std::move(seg.data), {seg.userData.UserData, seg.tag}});
     const auto buffer = std::prev(buffers_.end());
-    if (playMode_ == TPlayMode::twBuildWavFileD) builder_.append(buffer->data.data(), buffer->data.size());
+    if (playMode_ == TPlayMode::twBuildWavFileD) noteBuilt(builder_.append(buffer->data.data(), buffer->data.size()));
     ++count_;
     const int result = device_.write({buffer->data.data(), buffer->data.size(), buffer->id});
     if (result == kDeviceOk) return;
@@ -183,6 +182,7 @@ void TWaver::SetOutFileName(const std::string& name) {
     std::error_code error;
     outFileName_ = folder.empty() || std::filesystem::is_directory(folder, error) ? name : fallbackWavName();
     builder_.start(outFileName_);
+    buildShortReported_ = false;
 }
 
 bool TWaver::FinishWavFile() { return builder_.finish(format_.channels, format_.rate, format_.bits); }
@@ -195,9 +195,18 @@ void TWaver::appendFileBytes(const TPlaySeg& seg) {
     while (!scratch.empty()) {
         loadFrontPart(scratch, noCodec);
         const Bytes& bytes = scratch.front().data;
-        builder_.append(bytes.data(), bytes.size());
+        noteBuilt(builder_.append(bytes.data(), bytes.size()));
         scratch.removeFront();
     }
+}
+
+// A piece the output file did not take (disk full, or past the 4 GiB a WAV file can hold) is
+// told once per file, so that nobody trusts a file that lacks sound.
+void TWaver::noteBuilt(bool appended) {
+    if (appended || !builder_.active() || buildShortReported_) return;
+    buildShortReported_ = true;
+    env::messageBox(text::de("Die Ausgabedatei " + outFileName_ +
+                             " konnte nicht vollständig geschrieben werden (Datenträger voll oder mehr als 4 GB)."));
 }
 
 }  // namespace nerq::audio

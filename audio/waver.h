@@ -101,6 +101,7 @@ private:
     void reportDeviceError(int code, const std::string& text);
     void dropQueue();
     void appendFileBytes(const TPlaySeg& seg);
+    void noteBuilt(bool appended);
     DeviceNotify notifier();
     void onDeviceEvent(DeviceEvent event, std::uint64_t bufferId);
     void onOpened();
@@ -114,6 +115,7 @@ private:
     TPlayMode playMode_ = TPlayMode::twPlayImmediately;
     std::string outFileName_;
     WavBuilder builder_;
+    bool buildShortReported_ = false;  // the user heard once that the file misses sound
     PcmFormat format_;
     bool open_ = false;
     int count_ = 0;

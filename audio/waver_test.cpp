@@ -321,6 +321,26 @@ TEST(TWaverBuild, BuildingWhenQueuedWritesTheRawFileBytesAndSilences) {
     EXPECT_EQ(readFile(target), wavFile(1, 22050, 16, pattern(90000) + std::string(88, '\0')));
 }
 
+// 8-bit silence is the middle value; a pause longer than a WAV file can hold is left out (it
+// asked for gigabytes of memory before), and the user is told once.
+TEST(TWaverBuild, SilenceFitsTheSamplesAndAnOversizedPauseIsLeftOutWithOneMessage) {
+    WaverRig rig;
+    const std::string target = rig.folder.path("raw8.wav");
+    rig.waver.SetPlayMode(TPlayMode::twBuildWavFile);
+    rig.waver.SetOutFileName(target);
+    const std::string file = rig.folder.write("a.raw", pattern(80));
+    for (int i = 0; i < 3; ++i) rig.waver.AddSegment(8, 1, 0, nullptr, 0, 80, 0, file, 8000);  // one waits
+    rig.waver.AddSilence(5, 0);  // in the format of the one waiting
+    EXPECT_TRUE(rig.boxes->messages.empty());
+    rig.waver.AddSilence(0x7fffffff, 0);
+    rig.waver.AddSilence(0x7fffffff, 0);
+    ASSERT_EQ(rig.boxes->messages.size(), 1u);
+    EXPECT_NE(rig.boxes->messages[0].text.find(text::de("nicht vollständig geschrieben")), std::string::npos);
+    rig.waver.Stop();
+    ASSERT_TRUE(rig.waver.FinishWavFile());
+    EXPECT_EQ(readFile(target), wavFile(1, 8000, 8, pattern(80) + pattern(80) + pattern(80) + std::string(40, char(0x80))));
+}
+
 TEST(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
     WaverRig rig;
     const std::string target = rig.folder.write("keep.wav", "old contents");
