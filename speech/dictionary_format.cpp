@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/text/codepage.h"
 #include "common/text/key_reader.h"
 #include "common/text/nerq_error.h"
 
@@ -29,9 +30,9 @@ std::uint8_t byteAt(std::string_view in, std::size_t at) { return static_cast<st
 
 void checkEncodable(const audio::TAudioSeg& entry) {
     if (entry.headerSize != kShortHeaderSize && entry.headerSize != kLongHeaderSize)
-        throw NerqError("Kopfgröße " + std::to_string(entry.headerSize) + " ist nicht 24 oder 28");
+        throw NerqError(text::de("Kopfgröße " + std::to_string(entry.headerSize) + " ist nicht 24 oder 28"));
     if (entry.key.size() > std::numeric_limits<std::uint16_t>::max())
-        throw NerqError("Schlüssel ist länger als 65535 Bytes");
+        throw NerqError(text::de("Schlüssel ist länger als 65535 Bytes"));
 }
 
 // Fills the header fields from `entry`, whose first two bytes are the header size.
@@ -76,8 +77,8 @@ std::optional<audio::TAudioSeg> decodeEntry(std::string_view data, std::size_t& 
     if (rest.size() < kHeaderSizeBytes) shortRead('8');
     const std::uint32_t headerSize = getLE(rest, 0, 2);
     if (headerSize < kShortHeaderSize || headerSize > kLongHeaderSize)
-        throw NerqError("Eintrag bei Byte " + std::to_string(pos) + ": Kopfgröße " +
-                        std::to_string(headerSize) + " ist ungültig");
+        throw NerqError(text::de("Eintrag bei Byte " + std::to_string(pos) + ": Kopfgröße " +
+                                 std::to_string(headerSize) + " ist ungültig"));
     const std::size_t keyAt = kHeaderSizeBytes + headerSize;
     if (rest.size() < keyAt) shortRead('1');
     audio::TAudioSeg seg;

@@ -80,25 +80,34 @@ void SpeechEngine::executeBatch(const std::string& batch) {
     EngineWindow& window = ports_.window;
     if (window.commandLineCount() > kMaxCommandLinesKept) window.clearCommandLines();
     if (!window.shiftHeld()) window.clearSpokenWords();
-    waver_.Stop();
-    ports_.animation.stop();
-    ports_.recordings.stopRecording();
+    showingErrors([&] { stopEverything(); });
     SpeechState& state = dictionary_.speechState();
     state = SpeechState{};
     lastPostedTag_ = 0;
+    // An error ends the batch; what was queued before it still sounds.
+    showingErrors([&] { runLines(batch); });
+    // The WAV file gets its header once everything queued has been written to it.
+    if (waver_.playing()) finishWavWhenClosed_ = true;
+    else waver_.FinishWavFile();
+}
+
+void SpeechEngine::stopEverything() {
+    waver_.Stop();
+    ports_.animation.stop();
+    ports_.recordings.stopRecording();
     waver_.SetPlayMode(audio::TPlayMode::twPlayImmediately);
+}
+
+void SpeechEngine::runLines(const std::string& batch) {
     int speaker = kAnySpeaker;
     for (const std::string& line : batchLines(batch)) {
-        window.addCommandLine(line);
+        ports_.window.addCommandLine(line);
         if (line[0] == '[') {
             if (!runCommand(line)) break;
         } else if (line != "-" && soundAvailable_) {
             speakLine(line, speaker);
         }
     }
-    // The WAV file gets its header once everything queued has been written to it.
-    if (waver_.playing()) finishWavWhenClosed_ = true;
-    else waver_.FinishWavFile();
 }
 
 void SpeechEngine::speakLine(const std::string& line, int& speaker) {
@@ -255,13 +264,26 @@ void SpeechEngine::pokeLine(const std::string& line, int& charset, bool& found, 
 }
 
 void SpeechEngine::testMissingWordSound() {
-    if (!dictionary_.SpeakWord(kMissingWordKey, 0, 0, true, kAnySpeaker))
-        ports_.window.showMessage(std::string("Eintrag ") + kMissingWordKey + " nicht gef.");
+    showingErrors([&] {
+        if (!dictionary_.SpeakWord(kMissingWordKey, 0, 0, true, kAnySpeaker))
+            ports_.window.showMessage(std::string("Eintrag ") + kMissingWordKey + " nicht gef.");
+    });
 }
 
 void SpeechEngine::testFitaKey() {
-    if (!dictionary_.SpeakWord(kFitaKey, defaultCharset_, 0, true, kAnySpeaker))
-        ports_.window.showMessage("Eintrag " + cyrillicUtf8(kFitaKey) + " nicht gef.");
+    showingErrors([&] {
+        if (!dictionary_.SpeakWord(kFitaKey, defaultCharset_, 0, true, kAnySpeaker))
+            ports_.window.showMessage("Eintrag " + cyrillicUtf8(kFitaKey) + " nicht gef.");
+    });
+}
+
+// The program's general error handler: the message of whatever left an operation, in a box.
+void SpeechEngine::showingErrors(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        ports_.window.showMessage(text::toDisplayUtf8(error.what(), text::CodePage::Western1252));
+    }
 }
 
 std::vector<std::string> SpeechEngine::propertyLines() const {

@@ -3,6 +3,7 @@
 // lines of a poke to ITEMSPEAK, the test bar's actions, and the notifications that tell the
 // viewer what is sounding. The window, the bus and the device are behind interfaces.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ public:
     void onQuitTimer();
 
 private:
-    void runLine(const std::string& line, int& speaker);
+    void stopEverything();
+    void runLines(const std::string& batch);
+    void showingErrors(const std::function<void()>& operation);
     bool runCommand(const std::string& command);
     void speakLine(const std::string& line, int& speaker);
     bool openDictionary(const std::string& argument, int& charset);

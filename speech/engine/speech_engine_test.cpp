@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "audio/audio_test_util.h"
 #include "speech/key_text.h"
 #include "speech/pron_dict_test_util.h"
@@ -191,6 +194,67 @@ TEST_F(Engine, WindowAnimationPauseUnitAndTestButtons) {
     run("[A!X]\r\nдом");
     EXPECT_EQ(window.closes, 1);
     EXPECT_TRUE(window.spoken.empty());
+}
+
+// Whatever arrives over the bus, the engine carries on: after each bad batch or poke, a good
+// batch still speaks and notifies.
+class BadInput : public Engine {
+protected:
+    void expectStillServing(const std::string& after) {
+        run("-");  // stops whatever still sounds (a bad batch may have asked for days of silence)
+        rig.playOut();
+        host.posts.clear();
+        run("[D204 " + dictName + "]\r\n[H 42]\r\nдом");
+        ASSERT_EQ(codes(), (std::vector<std::int64_t>{1})) << "after " << after.substr(0, 60);
+        rig.playOut();
+        ASSERT_EQ(codes(), (std::vector<std::int64_t>{1, 2})) << "after " << after.substr(0, 60);
+    }
+};
+
+TEST_F(BadInput, OddBatchesAndPokes) {
+    std::string manyLines;
+    for (int i = 0; i < 10000; ++i) manyLines += i % 2 ? "\xE4\xEE\xEC\r\n" : "[Z unbekannt]\r\n";
+    const std::string notADictionary = rig.folder.write("KAPUTT01.AIX", std::string(300, '\x07'));
+    const std::string cases[] = {
+        manyLines,
+        std::string(1 << 20, 'x'),           // one speech string of 1 MB
+        "[H 42]\r\n" + std::string(1 << 20, '_'),
+        "[" + std::string(1 << 20, 'D') + "]",  // a command of 1 MB
+        "[D204 " + rig.folder.path("FEHLT??.AIX") + "]\r\n\xE4\xEE\xEC",
+        "[D204 " + rig.folder.path("KAPUTT??.AIX") + "]\r\n\xE4\xEE\xEC\r\n[Q \xE4\xEE\xEC]",
+        "[H 99999999999999999999999999]\r\n[H -5]\r\n[H 12abc]\r\n[H \xFF]",
+        "[\r\n[]\r\n[[[\r\n]\r\n[S\r\n[|abc]\r\n[|-5]\r\n[Z]\r\n[\xFF\xFE]\r\n-\r\n",
+        "[|99999999999]\r\n:|1000\r\n:P99999999",
+        std::string("\0\xFF\r\n\x01[\0]\r\n:\0:\xFF", 12),
+        "\r\n\r\n\r\n",
+    };
+    ASSERT_FALSE(notADictionary.empty());
+    for (const std::string& batch : cases) {
+        engine.executeBatch(batch);
+        engine.poke(batch);
+        expectStillServing(batch);
+    }
+    // The damaged index file's error was shown, in readable German.
+    const auto shown = std::find_if(window.messages.begin(), window.messages.end(),
+                                    [](const std::string& m) { return m.find("Kopfgröße") != std::string::npos; });
+    EXPECT_NE(shown, window.messages.end());
+}
+
+TEST_F(BadInput, RandomBatchesAndPokes) {
+    std::mt19937 random(7);
+    const std::string alphabet = "[]DHQSZAn:_-|PpsmwN0123456789 \r\n\"\xE4\xEE\xEC\xFF";
+    for (int round = 0; round < 2000; ++round) {
+        std::string batch(random() % 200, ' ');
+        for (char& c : batch) c = random() % 8 ? alphabet[random() % alphabet.size()] : char(random());
+        // No commands that write, play or delete files named by chance.
+        for (std::size_t at = batch.find('['); at != std::string::npos; at = batch.find('[', at + 1))
+            if (at + 1 < batch.size() && std::string("CEFIPRXA").find(batch[at + 1]) != std::string::npos)
+                batch[at + 1] = 'Z';
+        if (round % 2) engine.executeBatch(batch);
+        else engine.poke(batch);
+        if (round % 200 == 0) expectStillServing(batch);
+    }
+    expectStillServing("the random rounds");
 }
 
 }  // namespace
