@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -19,6 +20,7 @@
 #include "common/env/settings.h"
 #include "platform/ui/window_settings.h"
 #include "speech/engine/speech_engine.h"
+#include "speech/key_text.h"
 #include "widgets/about.h"
 #include "widgets/centre_on.h"
 #include "widgets/hist_edit_kyr.h"
@@ -216,7 +218,11 @@ bool VokaraWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void VokaraWindow::setDictionaryLabel(const std::string& utf8) { label_->setText(QString::fromUtf8(utf8.c_str())); }
 
-void VokaraWindow::addCommandLine(const std::string& line) { memo1_->appendPlainText(widgets::toQt(line, kCyrillic)); }
+void VokaraWindow::addCommandLine(const std::string& line) {
+    memo1_->appendPlainText(widgets::toQt(line, kCyrillic));
+    // Appending scrolls to the end of a long line; the start of the lines says more.
+    memo1_->horizontalScrollBar()->setValue(0);
+}
 
 std::size_t VokaraWindow::commandLineCount() const {
     return memo1_->document()->isEmpty() ? 0 : std::size_t(memo1_->document()->blockCount());
@@ -225,7 +231,8 @@ std::size_t VokaraWindow::commandLineCount() const {
 void VokaraWindow::clearCommandLines() { memo1_->clear(); }
 
 void VokaraWindow::addSpokenWords(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) memo2_->appendPlainText(widgets::toQt(line, kCyrillic));
+    // Stressed words as the learner reads them ("э́то"), not in the stored notation.
+    for (const std::string& line : lines) memo2_->appendPlainText(QString::fromStdString(speech::keyToUtf8(line, 204)));
 }
 
 void VokaraWindow::clearSpokenWords() { memo2_->clear(); }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <cstdlib>
@@ -62,8 +63,12 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     EXPECT_EQ(w.commandProtocol()->toPlainText(), QString::fromUtf8("vokara /kurs/RUSSWB??.AIX\nдом"));
     w.clearCommandLines();
     EXPECT_EQ(w.commandLineCount(), 0u);
-    w.addSpokenWords({"\xE4\xEE\xEC ???", "<end>"});
-    EXPECT_EQ(w.spokenProtocol()->toPlainText(), QString::fromUtf8("дом ???\n<end>"));
+    w.addSpokenWords({"\xE4\xEE\xEC ???", "\\acu \xFD\xF2\xEE", "<end>"});  // \acu это
+    EXPECT_EQ(w.spokenProtocol()->toPlainText(), QString::fromUtf8("дом ???\nэ́то\n<end>"));
+    // A long incoming line does not leave the protocol scrolled to its end.
+    w.resize(400, 300);
+    w.addCommandLine(std::string(500, 'x'));
+    EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(Window, PlaceAndSizeAreStoredOnClosingAndComeBack) {
