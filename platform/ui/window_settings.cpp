@@ -31,7 +31,7 @@ void setStyle(QFont& font, int style) {
 
 int pointSize(const QFont& font) {
     if (font.pointSize() > 0) return font.pointSize();
-    return std::max(1, font.pixelSize() * 72 / 96);
+    return std::max(1, (font.pixelSize() * 72 + 48) / 96);  // rounded: 13 px is 10 pt, not 9
 }
 
 // The whole desktop; the primary screen's work area where no screen is reported.

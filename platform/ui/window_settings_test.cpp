@@ -39,6 +39,21 @@ TEST_F(WindowSettings, SurviveARoundTrip) {
     EXPECT_EQ(other.property(kCharsetProperty).toInt(), 204);
 }
 
+// A font given in pixels is stored in points, rounded, and does not shrink from one start
+// to the next.
+TEST_F(WindowSettings, AFontInPixelsKeepsItsSize) {
+    QWidget form;
+    QFont font("Arial");
+    font.setPixelSize(13);
+    form.setFont(font);
+    storeWindowSettings(form, "E\\Test\\_Pixel");
+    EXPECT_EQ(env::readInteger("E\\Test\\_Pixel", "Fontsize", 0), 10);
+    QWidget next;
+    loadWindowSettings(next, "E\\Test\\_Pixel");
+    storeWindowSettings(next, "E\\Test\\_Pixel");
+    EXPECT_EQ(env::readInteger("E\\Test\\_Pixel", "Fontsize", 0), 10);
+}
+
 TEST_F(WindowSettings, BadValuesFallBackAndMissingOnesKeepTheForm) {
     const std::string place = "E\\Test\\_Kaputt";
     env::writeInteger(place, "FONTSTYLE", 17);
