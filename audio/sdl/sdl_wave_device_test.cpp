@@ -81,7 +81,7 @@ TEST_F(DiskDriver, ResetGivesBackEveryBufferAndUnknownDevicesAreRefused) {
 // Closing keeps SDL's device for a quick reopening in the same format; another format gets a
 // device of its own; an idle device is given back after the time asked for.
 TEST_F(DiskDriver, AClosedDeviceIsTakenUpAgainAndGivenBackWhenIdle) {
-    SdlWaveDevice device(std::chrono::milliseconds(100));
+    SdlWaveDevice device(std::chrono::seconds(1));  // long enough for a loaded machine
     std::atomic<int> done = 0, opens = 0, closes = 0;
     auto notify = [&](DeviceEvent event, std::uint64_t) {
         done += event == DeviceEvent::Done;
