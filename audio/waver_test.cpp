@@ -297,11 +297,19 @@ TEST(TWaverFiles, TheDecodedLimitEndsASoundOfSeveralParts) {
     EXPECT_EQ(limitedParts, 1u);  // the first part alone decodes to more than the limit
 }
 
-TEST(TWaverBuild, BuildingAfterDecodingWritesTheBuffersWithAHeader) {
+// The building modes: a rig whose wave output builds `name` in its folder.
+class TWaverBuild : public ::testing::Test {
+protected:
+    std::string startBuilding(TPlayMode mode, const std::string& target) {
+        rig.waver.SetPlayMode(mode);
+        rig.waver.SetOutFileName(target);
+        return target;
+    }
     WaverRig rig;
-    const std::string target = rig.folder.path("out.wav");
-    rig.waver.SetPlayMode(TPlayMode::twBuildWavFileD);
-    rig.waver.SetOutFileName(target);
+};
+
+TEST_F(TWaverBuild, BuildingAfterDecodingWritesTheBuffersWithAHeader) {
+    const std::string target = startBuilding(TPlayMode::twBuildWavFileD, rig.folder.path("out.wav"));
     const std::string file = rig.folder.write("a.raw", pattern(1000));
     rig.waver.AddSegment(16, 2, 0, nullptr, 0, 1000, 0, file, 44100);
     rig.waver.AddSegment(16, 2, 0, nullptr, 0, 400, 0, file, 44100);
@@ -309,11 +317,8 @@ TEST(TWaverBuild, BuildingAfterDecodingWritesTheBuffersWithAHeader) {
     EXPECT_EQ(readFile(target), wavFile(2, 44100, 16, pattern(1000) + pattern(400)));
 }
 
-TEST(TWaverBuild, BuildingWhenQueuedWritesTheRawFileBytesAndSilences) {
-    WaverRig rig;
-    const std::string target = rig.folder.path("raw.wav");
-    rig.waver.SetPlayMode(TPlayMode::twBuildWavFile);
-    rig.waver.SetOutFileName(target);
+TEST_F(TWaverBuild, BuildingWhenQueuedWritesTheRawFileBytesAndSilences) {
+    const std::string target = startBuilding(TPlayMode::twBuildWavFile, rig.folder.path("raw.wav"));
     const std::string file = rig.folder.write("a.raw", "abc" + pattern(90000));
     rig.waver.AddSegment(16, 1, 0, nullptr, 0, 90000, 3, file, 22050);
     rig.waver.AddSilence(2, 0);
@@ -323,11 +328,8 @@ TEST(TWaverBuild, BuildingWhenQueuedWritesTheRawFileBytesAndSilences) {
 
 // 8-bit silence is the middle value; a pause longer than a WAV file can hold is left out (it
 // asked for gigabytes of memory before), and the user is told once.
-TEST(TWaverBuild, SilenceFitsTheSamplesAndAnOversizedPauseIsLeftOutWithOneMessage) {
-    WaverRig rig;
-    const std::string target = rig.folder.path("raw8.wav");
-    rig.waver.SetPlayMode(TPlayMode::twBuildWavFile);
-    rig.waver.SetOutFileName(target);
+TEST_F(TWaverBuild, SilenceFitsTheSamplesAndAnOversizedPauseIsLeftOutWithOneMessage) {
+    const std::string target = startBuilding(TPlayMode::twBuildWavFile, rig.folder.path("raw8.wav"));
     const std::string file = rig.folder.write("a.raw", pattern(80));
     for (int i = 0; i < 3; ++i) rig.waver.AddSegment(8, 1, 0, nullptr, 0, 80, 0, file, 8000);  // one waits
     rig.waver.AddSilence(5, 0);  // in the format of the one waiting
@@ -341,11 +343,8 @@ TEST(TWaverBuild, SilenceFitsTheSamplesAndAnOversizedPauseIsLeftOutWithOneMessag
     EXPECT_EQ(readFile(target), wavFile(1, 8000, 8, pattern(80) + pattern(80) + pattern(80) + std::string(40, char(0x80))));
 }
 
-TEST(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
-    WaverRig rig;
-    const std::string target = rig.folder.write("keep.wav", "old contents");
-    rig.waver.SetPlayMode(TPlayMode::twBuildWavFileD);
-    rig.waver.SetOutFileName(target);
+TEST_F(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
+    const std::string target = startBuilding(TPlayMode::twBuildWavFileD, rig.folder.write("keep.wav", "old contents"));
     rig.waver.AddBuffer(16, 1, nullptr, nullptr, 0, Bytes(100, 'x'), 22050);
     rig.settle();
     EXPECT_EQ(readFile(target), "old contents");  // still playing, nothing finished
@@ -358,8 +357,7 @@ TEST(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
         }
 }
 
-TEST(TWaverBuild, ANameInAMissingFolderBuildsTheFallbackFile) {
-    WaverRig rig;
+TEST_F(TWaverBuild, ANameInAMissingFolderBuildsTheFallbackFile) {
     rig.waver.SetOutFileName(rig.folder.path("no/such/folder/x.wav"));
     EXPECT_EQ(rig.waver.OutFileName(), fallbackWavName());
     // A folder the user may not write to gets nothing at all.
