@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "audio/audio_test_util.h"
@@ -31,12 +32,12 @@ protected:
 
 TEST_F(DiskDriver, TheDeviceWritesThePcmQueuedAndClosesWhenDone) {
     loop::SimpleLoop loop;
-    SdlWaveDevice device;
-    TWaver waver(loop, device);
+    auto device = std::make_unique<SdlWaveDevice>();
+    auto waver = std::make_unique<TWaver>(loop, *device);
     std::vector<std::string> events;
-    waver.OnOpen = [&](unsigned) { events.push_back("open"); };
-    waver.OnPlayStop = [&] { events.push_back("stop"); };
-    waver.OnClose = [&](unsigned) {
+    waver->OnOpen = [&](unsigned) { events.push_back("open"); };
+    waver->OnPlayStop = [&] { events.push_back("stop"); };
+    waver->OnClose = [&](unsigned) {
         events.push_back("close");
         loop.quit();
     };
@@ -45,11 +46,15 @@ TEST_F(DiskDriver, TheDeviceWritesThePcmQueuedAndClosesWhenDone) {
     std::string data = pattern(100000);
     std::replace(data.begin(), data.end(), '\0', '\1');
     const std::string file = folder.write("a.wav", wavFile(2, 48000, 16, data));
-    ASSERT_TRUE(waver.PlayFile(file, 1));
+    ASSERT_TRUE(waver->PlayFile(file, 1));
     const auto guard = loop.startTimer(std::chrono::seconds(20), [&] { loop.quit(1); }, false);
     ASSERT_EQ(loop.run(), 0) << "the disk device did not finish";
     loop.stopTimer(guard);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "stop", "close"}));
+    // SDL writes its file after the last buffer was handed over, through a stdio buffer, until
+    // the device is given back: only then is the file complete.
+    waver.reset();
+    device.reset();
     // The sound whole and in order; around and between its buffers only the silence SDL writes
     // while the device is open but has nothing to play.
     std::string written = readFile(output);
@@ -101,6 +106,12 @@ TEST_F(DiskDriver, AClosedDeviceIsTakenUpAgainAndGivenBackWhenIdle) {
     playAndClose({16, 1, 22050});
     EXPECT_TRUE(device.holdsIdleDevice());
     playAndClose({16, 1, 22050});
+    // SDL's file is complete only once the device is given back.
+    const auto waitUntilGivenBack = [&] {
+        for (int i = 0; i < 500 && device.holdsIdleDevice(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(device.holdsIdleDevice());
+    };
+    waitUntilGivenBack();
     // The same SDL device played both: its file was not started anew.
     std::string twice = readFile(output);
     std::erase(twice, '\0');
@@ -111,8 +122,7 @@ TEST_F(DiskDriver, AClosedDeviceIsTakenUpAgainAndGivenBackWhenIdle) {
     EXPECT_EQ(device.close(), kDeviceOk);
     playAndClose({16, 2, 44100});
     EXPECT_EQ((std::array<int, 2>{opens, closes}), (std::array<int, 2>{4, 4}));
-    for (int i = 0; i < 500 && device.holdsIdleDevice(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(device.holdsIdleDevice());
+    waitUntilGivenBack();
     // Each time the same bytes, and silence around them; the last device reopened the file.
     std::string written = readFile(output);
     std::erase(written, '\0');
