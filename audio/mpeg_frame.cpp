@@ -1,10 +1,12 @@
 #include "audio/mpeg_frame.h"
 
-#include <cstring>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "common/text/codepage.h"
-#include "common/text/nerq_error.h"
+#include <algorithm>
+#include <cstring>
+
+#include "common/stream/regular_file.h"
 
 namespace nerq::audio {
 namespace {
@@ -22,6 +24,29 @@ constexpr int kSampleRates[2][4] = {{44100, 48000, 32000, 0}, {22050, 24000, 160
 
 constexpr std::int64_t kTagSize = 128;
 
+bool readAt(int fd, std::int64_t offset, char* out, std::size_t count) {
+    return ::pread(fd, out, count, off_t(offset)) == ssize_t(count);
+}
+
+std::optional<Mp3FileInfo> probeMp3Data(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    const std::int64_t size = st.st_size;
+    char head[8] = {};
+    if (size < 4 || !readAt(fd, 0, head, std::size_t(std::min<std::int64_t>(size, 8)))) return std::nullopt;
+    Mp3FileInfo info;
+    const bool riff = std::memcmp(head, "RIFF", 4) == 0;
+    const char* frame = riff ? head + 4 : head;
+    info.frame = readMpegFrameHeader({static_cast<unsigned char>(frame[0]), static_cast<unsigned char>(frame[1]),
+                                      static_cast<unsigned char>(frame[2]), static_cast<unsigned char>(frame[3])});
+    info.dataOffset = riff ? 8 : 4;
+    info.dataLength = size - info.dataOffset;
+    char tag[3];
+    if (size > kTagSize && readAt(fd, size - kTagSize, tag, 3) && std::memcmp(tag, "TAG", 3) == 0)
+        info.dataLength -= kTagSize;
+    return info;
+}
+
 }  // namespace
 
 MpegFrameInfo readMpegFrameHeader(const std::array<unsigned char, 4>& h) {
@@ -31,7 +56,8 @@ MpegFrameInfo readMpegFrameHeader(const std::array<unsigned char, 4>& h) {
     info.version = versionBits == 0 || versionBits == 2 ? 2 : 1;
     info.version25 = versionBits == 0;
     const int layerBits = h[1] >> 1 & 3;
-    if (layerBits == 0) throw NerqError(text::de("Fehler bei Bereichsprüfung"));
+    // Layer bits 00 are reserved: no frame starts here (the tables have no row for it).
+    if (layerBits == 0) return MpegFrameInfo{};
     info.layer = 4 - layerBits;
     const int row = info.version - 1;
     info.bitRate = kBitRates[row][info.layer - 1][h[2] >> 4];
@@ -49,24 +75,11 @@ bool hasMp3Extension(const std::string& fileName) {
 
 std::optional<Mp3FileInfo> probeMp3File(const std::string& fileName) {
     if (!hasMp3Extension(fileName)) return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::int64_t size = in.tellg();
-    char head[8] = {};
-    in.seekg(0);
-    if (size < 4 || !in.read(head, std::min<std::int64_t>(size, 8))) return std::nullopt;
-    Mp3FileInfo info;
-    const bool riff = std::memcmp(head, "RIFF", 4) == 0;
-    const char* frame = riff ? head + 4 : head;
-    info.frame = readMpegFrameHeader({static_cast<unsigned char>(frame[0]), static_cast<unsigned char>(frame[1]),
-                                      static_cast<unsigned char>(frame[2]), static_cast<unsigned char>(frame[3])});
-    info.dataOffset = riff ? 8 : 4;
-    info.dataLength = size - info.dataOffset;
-    if (size > kTagSize) {
-        char tag[3];
-        in.seekg(size - kTagSize);
-        if (in.read(tag, 3) && std::memcmp(tag, "TAG", 3) == 0) info.dataLength -= kTagSize;
-    }
+    int error = 0;
+    const int fd = stream::openRegularFile(fileName, error);
+    if (fd < 0) return std::nullopt;
+    const std::optional<Mp3FileInfo> info = probeMp3Data(fd);
+    ::close(fd);
     return info;
 }
 

@@ -21,8 +21,8 @@ struct MpegFrameInfo {
     int channels() const { return channelMode <= 1 ? 2 : 1; }
 };
 
-// The four header bytes as they stand in the file. Layer bits 0 raise NerqError("Fehler bei
-// Bereichsprüfung"); frame versions 2.5 use the MPEG-2 rows of the tables.
+// The four header bytes as they stand in the file; all zeros without sync or with the reserved
+// layer bits 00. Frame versions 2.5 use the MPEG-2 rows of the tables.
 MpegFrameInfo readMpegFrameHeader(const std::array<unsigned char, 4>& header);
 
 struct Mp3FileInfo {
@@ -31,7 +31,8 @@ struct Mp3FileInfo {
     std::int64_t dataLength = 0;  // without a final 128-byte "TAG" block
 };
 
-// Only a file named "*.mp3" (any case) of at least four bytes is probed. A file starting with
+// Only a regular file named "*.mp3" (any case) of at least four bytes is probed; `frame` is all
+// zeros when its first four bytes are no frame header. A file starting with
 // "RIFF" has its frame header at 4 and its data at 8, any other its header at 0 and its data
 // at 4.
 std::optional<Mp3FileInfo> probeMp3File(const std::string& fileName);

@@ -1,12 +1,12 @@
 #include "audio/segment_loader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "audio/codec_help.h"
+#include "common/stream/regular_file.h"
 #include "common/text/nerq_error.h"
 
 namespace nerq::audio {
@@ -19,7 +19,8 @@ struct LoadResult {
 
 // Reads up to `length` bytes at `offset`; nothing when the file cannot be opened.
 std::optional<Bytes> readPart(const std::string& fileName, std::int64_t offset, std::int64_t length) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = 0;
+    const int fd = stream::openRegularFile(fileName, error);
     if (fd < 0) return std::nullopt;
     Bytes data(static_cast<size_t>(length));
     std::int64_t got = 0;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "audio/audio_test_util.h"
 #include "audio/fallback_tone.h"
@@ -90,7 +91,7 @@ TEST(MpegFrameHeader, ReadsTheStandardLayout) {
     EXPECT_EQ(readMpegFrameHeader({0xFF, 0xFB, 0xF0, 0x80}).bitRate, 0);  // index 15
     EXPECT_EQ(readMpegFrameHeader({'I', 'D', '3', 4}), MpegFrameInfo{});
     EXPECT_EQ(readMpegFrameHeader({0xFF, 0xDB, 0x30, 0xC4}), MpegFrameInfo{});  // no sync
-    EXPECT_THROW(readMpegFrameHeader({0xFF, 0xF9, 0x30, 0xC4}), NerqError);    // layer bits 0
+    EXPECT_EQ(readMpegFrameHeader({0xFF, 0xF9, 0x30, 0xC4}), MpegFrameInfo{});  // layer bits 00 (reserved)
 }
 
 TEST(ProbeMp3File, FindsTheDataBetweenHeaderAndTag) {
@@ -113,6 +114,11 @@ TEST(ProbeMp3File, FindsTheDataBetweenHeaderAndTag) {
     EXPECT_FALSE(probeMp3File(folder.write("frames.wav", frames)));
     EXPECT_FALSE(probeMp3File(folder.write("short.mp3", "\xFF\xFB")));
     EXPECT_FALSE(probeMp3File(folder.path("missing.mp3")));
+    ASSERT_EQ(::mkfifo(folder.path("fifo.mp3").c_str(), 0600), 0);
+    EXPECT_FALSE(probeMp3File(folder.path("fifo.mp3")));  // refused, not waited for
+    const std::optional<Mp3FileInfo> layer0 = probeMp3File(folder.write("layer0.mp3", "\xFF\xF9\x30\xC4" + pattern(996)));
+    ASSERT_TRUE(layer0);
+    EXPECT_EQ(layer0->frame, MpegFrameInfo{});
 }
 
 TEST(WaveFormats, TheDictionaryEntryFormatsFollowTheTable) {

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "audio/wav_file.h"
+#include "common/stream/regular_file.h"
 
 namespace nerq::audio {
 namespace {
@@ -49,14 +51,19 @@ bool WavBuilder::start(const std::string& target) {
     discard();
     std::error_code error;
     // Only a plain file is ever replaced.
-    if (fs::exists(fs::symlink_status(target, error)) && !fs::is_regular_file(fs::symlink_status(target, error)))
+    const fs::file_status existing = fs::symlink_status(target, error);
+    if (fs::exists(existing) && !fs::is_regular_file(existing)) {
+        startError_ = fs::is_directory(existing) ? EISDIR : stream::kNotRegularFile;
         return false;
+    }
     work_ = makeSibling(target);
+    startError_ = work_.empty() ? errno : 0;
     if (work_.empty()) return false;
     target_ = target;
     size_ = 0;
     const char placeholder[kWavHeaderSize] = {};
     if (append(placeholder, sizeof placeholder)) return true;
+    startError_ = errno != 0 ? errno : EIO;
     discard();
     return false;
 }
@@ -96,13 +103,6 @@ bool WavBuilder::publish() const {
 void WavBuilder::discard() {
     if (!work_.empty()) ::unlink(work_.c_str());
     work_.clear();
-}
-
-std::string fallbackWavName() {
-    std::error_code error;
-    fs::path folder = fs::temp_directory_path(error);
-    if (error) folder = "/tmp";
-    return (folder / "~twa.wav").string();
 }
 
 }  // namespace nerq::audio

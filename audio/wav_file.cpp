@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/bytes.h"
+#include "common/stream/regular_file.h"
 
 namespace nerq::audio {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class Fd {
 public:
     Fd(const std::string& name, int flags) : fd_(::open(name.c_str(), flags | O_CLOEXEC)) {}
+    explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -75,7 +77,8 @@ void readFormat(const char* fmt, WavInfo& info) {
 }  // namespace
 
 std::optional<WavInfo> findWavData(const std::string& fileName) {
-    Fd fd(fileName, O_RDONLY);
+    int error = 0;
+    const Fd fd(stream::openRegularFile(fileName, error));
     if (!fd.ok()) return std::nullopt;
     const std::int64_t fileSize = fd.size();
     char head[kWavHeaderSize];

@@ -1,10 +1,9 @@
 #include "audio/waver.h"
 
-#include <filesystem>
-
 #include "audio/segment_loader.h"
 #include "common/env/message_box.h"
 #include "common/env/os_code.h"
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 
 namespace nerq::audio {
@@ -177,12 +176,18 @@ void TWaver::SetPlayMode(TPlayMode mode) {
     playMode_ = mode;
 }
 
-void TWaver::SetOutFileName(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    std::error_code error;
-    outFileName_ = folder.empty() || std::filesystem::is_directory(folder, error) ? name : fallbackWavName();
-    builder_.start(outFileName_);
+bool TWaver::SetOutFileName(const std::string& name) {
+    outFileName_ = name;
     buildShortReported_ = false;
+    if (!name.empty()) return builder_.start(outFileName_);
+    builder_.discard();  // no name: nothing is built
+    return true;
+}
+
+std::string TWaver::OutFileError() const {
+    if (outFileName_.empty() || builder_.active() || builder_.startError() == 0) return {};
+    return text::de("kann Ausgabedatei ") + outFileName_ + text::de(" nicht öffnen: ") +
+           stream::fileErrorText(builder_.startError());
 }
 
 bool TWaver::FinishWavFile() { return builder_.finish(format_.channels, format_.rate, format_.bits); }

@@ -55,7 +55,8 @@ public:
     bool PlayFile(const std::string& fileName, int tag);
     // Feeds the device from the queue; false when playing cannot start.
     bool PlaySegment();
-    // Drops everything queued and playing; waits (processing events) for the device.
+    // Drops everything queued and playing and closes the device, at once: it never runs the
+    // loop, so no other handler runs inside the caller's.
     void Stop();
     // True when a device for 16-bit mono 22050 Hz exists.
     bool CheckDevice();
@@ -71,8 +72,12 @@ public:
     void SetPlayMode(TPlayMode mode);
     bool playing() const { return open_; }
     const std::string& OutFileName() const { return outFileName_; }
-    // A name in a folder that does not exist gives fallbackWavName().
-    void SetOutFileName(const std::string& name);
+    // Starts building `name` (an empty name builds nothing); false when no file can be made
+    // there (a missing folder, no permission, a name taken by something other than a plain
+    // file), and OutFileError() says why. Nothing is ever written elsewhere instead.
+    bool SetOutFileName(const std::string& name);
+    // "kann Ausgabedatei NAME nicht öffnen: <reason>" after a refused name, else empty.
+    std::string OutFileError() const;
     const PcmFormat& CurrentFormat() const { return format_; }
     std::size_t QueuedSegments() const { return queue_.size(); }
     int BuffersAtDevice() const { return count_; }
@@ -126,7 +131,6 @@ private:
     std::shared_ptr<TCodec> codecInUse_;
     bool openPending_ = false;
     bool deviceFailed_ = false;
-    bool stopping_ = false;
 };
 
 }  // namespace nerq::audio

@@ -59,14 +59,16 @@ void TWaver::reportDeviceError(int code, const std::string& text) {
     closeDevice(false);
 }
 
+// Never waits by running the loop: that would run other handlers (the next command of the
+// program) inside this one. A reset device holds no buffer any more, so they are finished
+// here; their done reports, still on the way through the loop, then find nothing to finish.
+// A device that refuses the reset keeps its buffers; they finish, and the device closes, as
+// it reports them done.
 void TWaver::Stop() {
-    stopping_ = true;
     dropQueue();
-    if (open_) device_.reset();
-    while (count_ > 0 && open_) loop_.processEvents(std::chrono::milliseconds(100));
-    stopping_ = false;
-    // Buffers left over after a device error: the device holds none of them any more.
+    if (open_ && device_.reset() != kDeviceOk) return;
     while (!buffers_.empty()) finishBuffer(buffers_.begin());
+    closeDevice(true);
 }
 
 // The device may call from its own thread; the events run on the loop, and not at all once
@@ -98,7 +100,7 @@ void TWaver::onDone(std::uint64_t bufferId) {
     auto buffer = buffers_.begin();
     while (buffer != buffers_.end() && buffer->id != bufferId) ++buffer;
     if (buffer == buffers_.end()) return;  // already finished by a stop
-    if (!stopping_ && OnSegPlayStart && buffers_.size() > 1) {
+    if (OnSegPlayStart && buffers_.size() > 1) {
         const int tag = std::next(buffers_.begin())->userData.tag;
         if (tag != lastTag_) {
             lastTag_ = tag;
@@ -122,7 +124,6 @@ void TWaver::onDone(std::uint64_t bufferId) {
 void TWaver::onClosed() {
     if (!queue_.empty() || open_) return;
     if (OnClose) OnClose(deviceToOpen_);
-    stopping_ = false;
     if (codecInUse_) codecInUse_->Close();
     codecInUse_.reset();
 }

@@ -14,7 +14,7 @@ bool TWaver::PlayFile(const std::string& fileName, int tag) {
                           wav->rate);
     }
     const std::optional<Mp3FileInfo> mp3 = probeMp3File(fileName);
-    if (!mp3 || mp3->dataLength <= 0)
+    if (!mp3 || mp3->dataLength <= 0 || mp3->frame.layer == 0)
         throw NerqError(fileName + text::de("\rist nicht auffindbar, beschädigt oder keine .WAV-Datei"));
     Stop();
     auto codec = std::make_shared<TCodecMP3>();

@@ -1,6 +1,7 @@
 #include "audio/waver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "audio/audio_test_util.h"
 #include "audio/fallback_tone.h"
@@ -113,6 +114,27 @@ TEST(TWaverQueue, BuffersWithAUserObjectComeBackToTheCaller) {
     EXPECT_EQ(done[2], std::make_pair(Bytes(10, 'c'), 43));
 }
 
+// Stopping is done when Stop returns, and nothing else of the loop ran inside it: a command
+// that stops the sound once ran every waiting command nested inside itself.
+TEST(TWaverQueue, StopRunsNothingElseOfTheLoop) {
+    WaverRig rig;
+    for (int i = 0; i < 3; ++i) rig.waver.AddBuffer(16, 1, nullptr, nullptr, 0, Bytes(10), 22050);
+    ASSERT_EQ(rig.waver.BuffersAtDevice(), 2);
+    bool ran = false;
+    rig.loop.post([&] { ran = true; });
+    rig.waver.Stop();
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(rig.waver.BuffersAtDevice(), 0);
+    EXPECT_EQ(rig.waver.QueuedSegments(), 0u);
+    EXPECT_FALSE(rig.waver.playing());
+    rig.settle();  // the device's late reports of the dropped buffers change nothing
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(rig.waver.BuffersAtDevice(), 0);
+    rig.waver.AddBuffer(16, 1, nullptr, nullptr, 0, Bytes(10, 'n'), 22050);
+    rig.playOut();
+    EXPECT_EQ(rig.device.writes().back(), Bytes(10, 'n'));
+}
+
 TEST(TWaverQueue, StopDropsTheQueueAndGivesBackQueuedCallerBuffers) {
     WaverRig rig;
     int closes = 0;
@@ -200,10 +222,16 @@ TEST(TWaverFiles, FilesThatAreNeitherWavNorMp3OrCannotBePlayedRaiseTheMessage) {
         {"huge.wav", wavFile(1, 4000000000u, 16, pattern(100))},
         {"bits24.wav", wavFile(1, 22050, 24, pattern(99))},
         {"three.mp3", "\xFF\xFB\x30"},
+        {"layer0.mp3", "\xFF\xF9\x30\xC4" + pattern(996)},  // reserved layer bits: no frame
+        {"noframe.mp3", "ID3" + pattern(997)},
+        {"fifo.wav", "FIFO"},
+        {"fifo.mp3", "FIFO"},
     };
     for (const auto& [name, contents] : cases) {
-        const std::string file = contents.empty() ? rig.folder.path(name)
-                                                  : rig.folder.write(name, contents == "-" ? "" : contents);
+        const std::string file = contents.empty() || contents == "FIFO"
+                                     ? rig.folder.path(name)
+                                     : rig.folder.write(name, contents == "-" ? "" : contents);
+        if (contents == "FIFO") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
         try {
             rig.waver.PlayFile(file, 0);
             ADD_FAILURE() << name << " was accepted";
@@ -357,12 +385,26 @@ TEST_F(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
         }
 }
 
-TEST_F(TWaverBuild, ANameInAMissingFolderBuildsTheFallbackFile) {
-    rig.waver.SetOutFileName(rig.folder.path("no/such/folder/x.wav"));
-    EXPECT_EQ(rig.waver.OutFileName(), fallbackWavName());
-    // A folder the user may not write to gets nothing at all.
-    rig.waver.SetOutFileName("/proc/nerq-test.wav");
-    EXPECT_FALSE(rig.waver.FinishWavFile());
+// A name that cannot be built is refused with the reason; nothing is written anywhere else
+// (a missing folder once built a file in the temporary folder without a word).
+TEST_F(TWaverBuild, ANameThatCannotBeBuiltIsRefusedWithTheReason) {
+    ASSERT_EQ(::mkfifo(rig.folder.path("fifo.wav").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {rig.folder.path("no/such/folder/x.wav"), "Datei oder Verzeichnis nicht gefunden"},
+        {rig.folder.path("fifo.wav"), text::de("keine gewöhnliche Datei (FIFO, Gerät oder Socket)")},
+        {rig.folder.path(""), "Ist ein Verzeichnis"},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_FALSE(rig.waver.SetOutFileName(name)) << name;
+        EXPECT_EQ(rig.waver.OutFileError(), text::de("kann Ausgabedatei ") + name + text::de(" nicht öffnen: ") + reason);
+        EXPECT_FALSE(rig.waver.FinishWavFile()) << name;
+    }
+    std::vector<std::string> made;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(rig.folder.path("")))
+        made.push_back(entry.path().filename().string());
+    EXPECT_EQ(made, std::vector<std::string>{"fifo.wav"});
+    EXPECT_TRUE(rig.waver.SetOutFileName(rig.folder.path("fine.wav")));
+    EXPECT_EQ(rig.waver.OutFileError(), "");
 }
 
 }  // namespace

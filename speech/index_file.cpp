@@ -1,9 +1,8 @@
 #include "speech/index_file.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <unistd.h>
 
+#include "common/stream/regular_file.h"
 #include "common/text/nerq_error.h"
 #include "speech/dictionary_format.h"
 
@@ -18,16 +17,16 @@ std::vector<audio::TAudioSeg> readIndexEntries(std::string_view data) {
 
 std::string readWholeFile(const std::string& path) {
     const NerqError unreadable("\"" + path + "\" kann nicht gelesen werden");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw unreadable;
-    std::ifstream in(path, std::ios::binary);
-    try {
-        std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in.is_open() || in.bad()) throw unreadable;
-        return data;
-    } catch (const std::ios_base::failure&) {
-        throw unreadable;  // the stream raises its own failure on a read error
-    }
+    int error = 0;
+    const int fd = stream::openRegularFile(path, error);
+    if (fd < 0) throw unreadable;
+    std::string data;
+    char chunk[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) data.append(chunk, std::size_t(n));
+    ::close(fd);
+    if (n < 0) throw unreadable;
+    return data;
 }
 
 std::optional<std::string> tryReadWholeFile(const std::string& path) {

@@ -1,7 +1,5 @@
 #include "widgets/centred_message_sink.h"
 
-#include <QMessageBox>
-
 #include "widgets/centre_on.h"
 
 namespace nerq::widgets {
@@ -57,6 +55,8 @@ BoxAnswer answerOf(int button) {
 }
 
 }  // namespace
+
+QMessageBox* newCentredBox(const env::BoxMessage& message, QWidget* window) { return new CentredBox(message, window); }
 
 BoxAnswer CentredMessageSink::show(const env::BoxMessage& message) {
     CentredBox box(message, window_);

@@ -1,5 +1,6 @@
 #pragma once
 // The message boxes of a program with windows: modal, centred on the program's main window.
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,5 +18,9 @@ public:
 private:
     QPointer<QWidget> window_;  // gone with its window: the boxes then centre on the screen
 };
+
+// A new box for `message`, centred on `window` (or the screen) when it is shown. Information
+// comes without an icon, errors and questions with theirs. The caller owns it.
+QMessageBox* newCentredBox(const env::BoxMessage& message, QWidget* window);
 
 }  // namespace nerq::widgets

@@ -11,12 +11,10 @@
 #include "common/env/command_word.h"
 #include "common/env/registry_place.h"
 #include "common/text/codepage.h"
-#include "common/text/nerq_error.h"
 #include "platform/dde/single_instance.h"
 #include "platform/loop/qt/qt_loop.h"
 #include "speech/engine/engine_command_line.h"
 #include "speech/pron_dict.h"
-#include "widgets/centred_message_sink.h"
 
 namespace {
 
@@ -59,11 +57,17 @@ int main(int argc, char** argv) {
     env::setProgramKey(env::programKeyForFile("Vokara.exe"));
     const auto options = speech::engine::parseEngineCommandLine(env::commandLine());
     vokara::VokaraWindow window(env::commandLine());
-    env::setMessageSink(std::make_shared<widgets::CentredMessageSink>(&window));
+    env::setMessageSink(window.messageBoxes());
+    int code = 1;
     try {
-        return runEngine(window, options);
-    } catch (const NerqError& error) {
+        code = runEngine(window, options);
+    } catch (const std::exception& error) {
         window.showMessage(text::toDisplayUtf8(error.what(), text::CodePage::Western1252));
-        return 1;
+    } catch (...) {
+        window.showMessage("Unbekannter Fehler");
     }
+    window.setEngine(nullptr);  // gone with runEngine
+    // A program that ends because of an error ends with its message read.
+    if (code != 0) window.messageBoxes()->showRemaining();
+    return code;
 }

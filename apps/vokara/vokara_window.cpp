@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,7 +21,6 @@
 #include "speech/engine/speech_engine.h"
 #include "speech/key_text.h"
 #include "widgets/about.h"
-#include "widgets/centre_on.h"
 #include "widgets/hist_edit_kyr.h"
 #include "widgets/qt_text.h"
 
@@ -45,7 +43,8 @@ QFont arial(int pixels) {
 
 }  // namespace
 
-VokaraWindow::VokaraWindow(const std::string& commandLine) {
+VokaraWindow::VokaraWindow(const std::string& commandLine)
+    : boxes_(std::make_shared<widgets::QueuedMessageSink>(this)) {
     setWindowTitle("Speech Engine");
     setFont(arial(13));
     setProperty(ui::kCharsetProperty, 0);
@@ -249,12 +248,9 @@ void VokaraWindow::showWindow(bool visible) {
     }
 }
 
+// Queued: a box raised while serving a call must not hold up the answer.
 void VokaraWindow::showMessage(const std::string& utf8) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromUtf8(utf8.c_str()),
-                    QMessageBox::Ok, this);
-    box.adjustSize();
-    widgets::centreOn(box, this);
-    box.exec();
+    boxes_->post({QGuiApplication::applicationDisplayName().toStdString(), utf8});
 }
 
 void VokaraWindow::startQuitTimer() {

@@ -3,9 +3,11 @@
 // of incoming commands and of the words said, and a test bar for trying a dictionary by hand.
 // Mostly the viewer drives it and the learner never sees it.
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 #include "speech/engine/engine_ports.h"
+#include "widgets/queued_message_sink.h"
 
 class QAction;
 class QLabel;
@@ -28,6 +30,10 @@ class VokaraWindow : public QMainWindow, public speech::engine::EngineWindow {
 public:
     // Loads the window's settings; the first protocol line is the command line.
     explicit VokaraWindow(const std::string& commandLine);
+
+    // Every box of the program: shown one at a time after the call that raised it has been
+    // answered. Install it as the program's message sink.
+    const std::shared_ptr<widgets::QueuedMessageSink>& messageBoxes() const { return boxes_; }
 
     // The engine the test bar and the menu drive.
     void setEngine(speech::engine::SpeechEngine* engine) { engine_ = engine; }
@@ -76,6 +82,7 @@ private:
     void runMacroTest();
     void runTypedLine();
 
+    std::shared_ptr<widgets::QueuedMessageSink> boxes_;
     speech::engine::SpeechEngine* engine_ = nullptr;
     QLabel* label_ = nullptr;
     QWidget* panel2_ = nullptr;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include "common/env/settings.h"
@@ -84,6 +87,33 @@ TEST_F(Window, PlaceAndSizeAreStoredOnClosingAndComeBack) {
     VokaraWindow again("vokara");
     EXPECT_EQ(again.width(), 500);
     EXPECT_EQ(again.x(), 120);
+}
+
+// A box raised while the engine serves a call waits until the call is answered: it runs no
+// event loop inside the call (which ran the next calls nested inside it until the stack ran out).
+TEST_F(Window, MessagesAreShownAfterTheCallWithoutALoopOfTheirOwn) {
+    VokaraWindow w("vokara");
+    w.show();
+    int ranInside = 0;
+    QTimer watch;
+    watch.setSingleShot(true);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ranInside;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+    });
+    watch.start(0);
+    w.showMessage("Eintrag %%fehlt nicht gef.");
+    w.showMessage("zweite Meldung");
+    EXPECT_EQ(ranInside, 0);
+    QMessageBox* box = w.messageBoxes()->current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "Eintrag %%fehlt nicht gef.");
+    EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(w.messageBoxes()->waiting(), 1u);
+    box->done(0);
+    ASSERT_NE(w.messageBoxes()->current(), nullptr);
+    EXPECT_EQ(w.messageBoxes()->current()->text(), "zweite Meldung");
 }
 
 }  // namespace

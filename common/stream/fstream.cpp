@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
 
@@ -129,12 +130,11 @@ bool TFStream::openRead(std::string name) {
 bool TFStream::openRead() {
     closePrevious();
     resetState();
-    const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
     int refusal = 0;
-    if (fd < 0 || ::fstat(fd, &info) != 0) refusal = errno;
-    else if (S_ISDIR(info.st_mode)) refusal = EISDIR;
-    else if (info.st_size > kMaxPosition) refusal = EFBIG;
+    const int fd = openRegularFile(fileName_, refusal);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) != 0) refusal = errno;
+    else if (fd >= 0 && info.st_size > kMaxPosition) refusal = EFBIG;
     if (refusal != 0) {
         if (fd >= 0) ::close(fd);
         openResult_ = refusal;

@@ -33,8 +33,9 @@ public:
     void setFileName(std::string name) { fileName_ = std::move(name); }
 
     // Closes a previous opening (its unwritten bytes are written first) and opens the file for
-    // reading. A missing, unreadable or too large file or a directory gives false; the reason
-    // (an errno value, 0 on success) is kept in openResult(). A UTF-8 byte order mark is
+    // reading. A missing, unreadable or too large file, a directory or any other file that is
+    // not a regular one (a FIFO must not block the reader) gives false; the reason (an errno
+    // value or kNotRegularFile, 0 on success) is kept in openResult(). A UTF-8 byte order mark is
     // skipped when the buffer is allocated at this opening; positions count after it.
     bool openRead();
     bool openRead(std::string name);

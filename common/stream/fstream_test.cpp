@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stream/regular_file.h"
 #include "common/stream/test_folder.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
@@ -96,6 +97,10 @@ TEST_F(FStreamTest, OpeningFailuresAnswerFalseWithTheReason) {
     EXPECT_EQ(stream.openResult(), ENOENT);
     EXPECT_FALSE(stream.openRead(folder.path("")));
     EXPECT_EQ(stream.openResult(), EISDIR);
+    // A FIFO in place of a data file is refused at once instead of blocking the reader.
+    ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(stream.openRead(folder.path("fifo")));
+    EXPECT_EQ(stream.openResult(), kNotRegularFile);
     EXPECT_FALSE(stream.isOpen());
     EXPECT_TRUE(stream.eof());
     EXPECT_TRUE(stream.openRead(folder.write("data", "x")));

@@ -3,6 +3,7 @@
 #include "lang/transcription/rule_tables.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -50,6 +51,20 @@ TEST(RuleTables, OnlyTheMissingOnesAreReported) {
                                                         folder.path("EAsSchwa.txt") + " nicht gef."}));
     EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
     EXPECT_EQ(tables.patterns.rules().size(), 1u);
+}
+
+// A FIFO in place of a rule file held every export of the library in open() for ever; it is
+// treated as a file that is not there.
+TEST(RuleTables, AFifoInPlaceOfARuleFileIsPassedOver) {
+    TestFolder folder;
+    folder.write("Enklit.txt", cp("же\r\n"));
+    folder.write("EAsSchwa.txt", "");
+    folder.write("RuPtPat.txt", "");
+    ASSERT_EQ(::mkfifo(folder.path("ProKlit.txt").c_str(), 0600), 0);
+    RecordedMessages recorded;
+    const RuleTables tables = loadRuleTables(folder.path(""));
+    EXPECT_EQ(texts(recorded), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef."}));
+    EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
 }
 
 TEST(RuleTables, NoCourseMeansNoFilesAndNoMessages) {

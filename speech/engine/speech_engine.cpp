@@ -10,6 +10,9 @@ namespace nerq::speech::engine {
 namespace {
 
 constexpr std::size_t kMaxCommandLinesKept = 50;
+// The viewer sends a handful of lines at a time. A batch of hundreds of thousands kept the
+// engine deaf to every other call for most of a minute.
+constexpr std::size_t kMaxBatchLines = 1000;
 constexpr int kUnplayableFileSilenceMs = 200;
 constexpr const char* kFitaKey = "\xF4\xE8\xF2\\acu \xE0";  // фит\acu а
 constexpr const char* kMissingWordKey = "%%fehlt";
@@ -98,9 +101,20 @@ void SpeechEngine::stopEverything() {
     waver_.SetPlayMode(audio::TPlayMode::twPlayImmediately);
 }
 
+// At most kMaxBatchLines of a batch or poke; the protocol says how many were left out.
+std::vector<std::string> SpeechEngine::limitedLines(const std::string& batch) {
+    std::vector<std::string> lines = batchLines(batch);
+    if (lines.size() <= kMaxBatchLines) return lines;
+    // ASCII only: the protocol shows its lines in the Cyrillic code page.
+    report("Zu viele Zeilen: nur die ersten " + std::to_string(kMaxBatchLines) + " von " +
+           std::to_string(lines.size()) + " werden bearbeitet.");
+    lines.resize(kMaxBatchLines);
+    return lines;
+}
+
 void SpeechEngine::runLines(const std::string& batch) {
     int speaker = kAnySpeaker;
-    for (const std::string& line : batchLines(batch)) {
+    for (const std::string& line : limitedLines(batch)) {
         ports_.window.addCommandLine(line);
         if (line[0] == '[') {
             if (!runCommand(line)) break;
@@ -136,10 +150,7 @@ bool SpeechEngine::runCommand(const std::string& line) {
     case 'C': cleanUp(argument); return false;
     case 'D': return openDictionary(argument, defaultCharset_);
     case 'E': case 'I': case 'X': report(ports_.recordings.pageCommand(letter, unquoted(argument))); break;
-    case 'F':
-        waver_.SetOutFileName(afterSeparator);
-        if (!afterSeparator.empty()) waver_.SetPlayMode(audio::TPlayMode::twBuildWavFileD);
-        break;
+    case 'F': buildOutputFile(env::windowsPathToLocal(afterSeparator)); break;
     case 'H': setHost(command); break;
     case 'P': playFile(argument); break;
     case 'R':
@@ -174,6 +185,12 @@ bool SpeechEngine::openDictionary(const std::string& argument, int& charset) {
 
 void SpeechEngine::showDictionaryLabel(int charset) {
     ports_.window.setDictionaryLabel("Wörterbuch: " + dictionary_.fileName() + " defaultCchs=" + std::to_string(charset));
+}
+
+// A file that cannot be made ends the batch with the reason; nothing is built elsewhere.
+void SpeechEngine::buildOutputFile(const std::string& name) {
+    if (!waver_.SetOutFileName(name)) throw NerqError(waver_.OutFileError());
+    if (!name.empty()) waver_.SetPlayMode(audio::TPlayMode::twBuildWavFileD);
 }
 
 void SpeechEngine::setHost(const std::string& command) {
@@ -232,7 +249,7 @@ void SpeechEngine::poke(const std::string& data) {
     int charset = 0;
     bool found = false;
     bool stop = false;
-    for (const std::string& line : batchLines(data)) {
+    for (const std::string& line : limitedLines(data)) {
         ports_.window.addCommandLine(line);
         try {
             pokeLine(line, charset, found, stop);

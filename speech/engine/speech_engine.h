@@ -63,7 +63,9 @@ public:
 
 private:
     void stopEverything();
+    std::vector<std::string> limitedLines(const std::string& batch);
     void runLines(const std::string& batch);
+    void buildOutputFile(const std::string& name);
     void showingErrors(const std::function<void()>& operation);
     bool runCommand(const std::string& command);
     void speakLine(const std::string& line, int& speaker);

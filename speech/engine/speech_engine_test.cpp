@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "audio/audio_test_util.h"
@@ -177,6 +180,65 @@ TEST_F(Engine, OutputFileHoldsTheWholeBatchOnceItHasSounded) {
     const std::string wav = audio::readFile(out);
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(wav.size() - 44, 8u + 10u + 4410u);  // дом, да and the final 100 ms
+}
+
+// Output paths come the Windows way like the others; a file that cannot be made ends the batch
+// with the reason instead of being built somewhere else.
+TEST_F(Engine, OutputFilePathsAndOutputFilesThatCannotBeMade) {
+    std::string windowsPath = rig.folder.path("satz.wav");
+    std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
+    run("[D204 " + dictName + "]\r\n[F " + windowsPath + "]\r\nдом");
+    rig.playOut();
+    EXPECT_GT(audio::readFile(rig.folder.path("satz.wav")).size(), 44u);
+    EXPECT_FALSE(std::filesystem::exists(windowsPath));
+    EXPECT_TRUE(window.messages.empty());
+
+    ASSERT_EQ(::mkfifo(rig.folder.path("fifo.wav").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {rig.folder.path("fehlt/satz.wav"), "Datei oder Verzeichnis nicht gefunden"},
+        {rig.folder.path("fifo.wav"), "keine gewöhnliche Datei (FIFO, Gerät oder Socket)"},
+    };
+    for (const auto& [name, reason] : refused) {
+        window.messages.clear();
+        window.spoken.clear();
+        run("[F " + name + "]\r\nдом");
+        EXPECT_EQ(window.messages, std::vector<std::string>{"kann Ausgabedatei " + name + " nicht öffnen: " + reason});
+        EXPECT_TRUE(window.spoken.empty()) << name;  // the rest of the batch is skipped
+        EXPECT_EQ(rig.waver.PlayMode(), audio::TPlayMode::twPlayImmediately);
+    }
+}
+
+// A FIFO named where a file is expected is refused at once: it blocked the engine for ever.
+TEST_F(Engine, FifosNamedOverTheBusNeverBlock) {
+    const std::string fifoFolder = rig.folder.path("fifo");
+    std::filesystem::create_directory(fifoFolder);
+    for (const char* name : {"/x.wav", "/x.mp3", "/FIFO00.AIX", "/FIFO01.AIX", "/FIFO00.rso", "/FIFO.ini"})
+        ASSERT_EQ(::mkfifo((fifoFolder + name).c_str(), 0600), 0) << name;
+    run("[H 9]\r\n[D204 " + dictName + "]\r\n[P " + fifoFolder + "/x.wav]\r\n[P " + fifoFolder + "/x.mp3]");
+    EXPECT_TRUE(window.messages.empty());  // an unplayable file sounds as a short silence
+    run(":w\"" + fifoFolder + "/x.wav\"_дом");
+    ASSERT_EQ(window.messages.size(), 0u);
+    ASSERT_EQ(rig.boxes->messages.size(), 1u);
+    EXPECT_NE(rig.boxes->messages[0].text.find(fifoFolder + "/x.wav"), std::string::npos);
+    EXPECT_EQ(window.spoken.back(), "<end>");  // the word after the file is still said
+    run("[D204 " + fifoFolder + "/FIFO??.AIX]\r\nдом");
+    EXPECT_NE(dict.aixVersion(), aix_version::kVersion2);
+    engine.poke("[D204 " + fifoFolder + "/FIFO??.AIX]\r\n[Q \xE4\xEE\xEC]");
+    EXPECT_EQ(engine.itemValue(), "");
+}
+
+TEST_F(Engine, ABatchRunsAtMostAThousandLinesAndSaysSo) {
+    std::string lines;
+    for (int i = 0; i < 1500; ++i) lines += "-\r\n";
+    run(lines);
+    ASSERT_EQ(window.commandLines.size(), 1001u);
+    EXPECT_EQ(window.commandLines[0], "Zu viele Zeilen: nur die ersten 1000 von 1500 werden bearbeitet.");
+    window.commandLines.clear();
+    engine.poke(lines);
+    EXPECT_EQ(window.commandLines.size(), 1001u);
+    window.commandLines.clear();
+    run(lines.substr(0, 3000));  // exactly 1000 lines: all of them, no note
+    EXPECT_EQ(window.commandLines.size(), 1000u);
 }
 
 TEST_F(Engine, WindowAnimationPauseUnitAndTestButtons) {
