@@ -59,7 +59,7 @@ struct Rig {
     CountingHost host;
     AbsentAnimation animation;
     AbsentRecordings recordings;
-    SpeechEngine engine{dictionary, waver, loop, {window, host, animation, recordings}};
+    SpeechEngine engine{dictionary, waver, {window, host, animation, recordings}};
 
     // Lets the device finish and the engine hear of it.
     void drain() {

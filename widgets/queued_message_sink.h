@@ -4,14 +4,13 @@
 // that raised it. Information boxes therefore wait in a queue and are shown one at a time,
 // window-modal but without a loop of their own; a question needs its answer before the caller
 // can go on and is asked at once, as CentredMessageSink asks it.
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
 #include <functional>
 
 #include "common/env/message_box.h"
-
-class QMessageBox;
 
 namespace nerq::widgets {
 

@@ -28,7 +28,7 @@ int runEngine(vokara::VokaraWindow& window, const speech::engine::EngineCommandL
     vokara::BusHostNotifier host;
     speech::engine::AbsentAnimation animation;
     speech::engine::AbsentRecordings recordings;
-    speech::engine::SpeechEngine engine(dictionary, waver, loop, {window, host, animation, recordings});
+    speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
     window.setEngine(&engine);
     engine.setDefaultCharset(options.charset.value_or(0));
     engine.setSoundAvailable(waver.CheckDevice());

@@ -50,7 +50,7 @@ still_serving "a poke with [D FIFO]"
 execute "[D204 $sample]" "the sample dictionary again"
 
 # 300,000 lines in one batch: cut short, and the engine is soon free for the next call.
-yes - | head -n 300000 | "$quorel" --timeout 30 exec Vokara CONVSPEAK || fail "the big batch was not answered"
+awk 'BEGIN { for (i = 0; i < 300000; i++) print "-" }' | "$quorel" --timeout 30 exec Vokara CONVSPEAK || fail "the big batch was not answered"
 still_serving "a batch of 300,000 lines"
 
 # The flood.

@@ -56,8 +56,8 @@ std::vector<std::string> batchLines(const std::string& batch) {
     return lines;
 }
 
-SpeechEngine::SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, loop::EventLoop& loop, Ports ports)
-    : dictionary_(dictionary), waver_(waver), loop_(loop), ports_(ports) {
+SpeechEngine::SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, Ports ports)
+    : dictionary_(dictionary), waver_(waver), ports_(ports) {
     dictionary_.setWaver(&waver_);
     waver_.OnClose = [this](unsigned) { onWaverClosed(); };
     waver_.OnSegPlayStart = [this](int tag) { onSegmentStart(tag); };
@@ -126,9 +126,22 @@ void SpeechEngine::runLines(const std::string& batch) {
 
 void SpeechEngine::speakLine(const std::string& line, int& speaker) {
     std::vector<std::string> said;
-    dictionary_.Speak(line, defaultCharset_, &said, speaker);
+    queuingString_ = true;
+    try {
+        dictionary_.Speak(line, defaultCharset_, &said, speaker);
+    } catch (...) {
+        sendHeldTags();
+        throw;
+    }
     ports_.window.addSpokenWords(said);
     notify(host_code::kQueued);
+    sendHeldTags();
+}
+
+void SpeechEngine::sendHeldTags() {
+    queuingString_ = false;
+    for (const std::int64_t tag : heldTags_) notify(tag);
+    heldTags_.clear();
 }
 
 // False when the rest of the batch is to be skipped.
@@ -230,11 +243,13 @@ void SpeechEngine::notify(std::int64_t code) {
 }
 
 // The first sound of a string starts while the string is still being queued; its tag follows
-// the "queued" notification, as the viewer expects.
+// the "queued" notification, as the viewer expects, and comes before anything of the next
+// batch.
 void SpeechEngine::onSegmentStart(int tag) {
     if (!hostWindow_ || tag == 0 || tag == lastPostedTag_) return;
     lastPostedTag_ = tag;
-    loop_.post([this, host = *hostWindow_, code = tag & 0xFFFF] { ports_.host.notify(host, code); });
+    if (queuingString_) heldTags_.push_back(tag & 0xFFFF);
+    else notify(tag & 0xFFFF);
 }
 
 void SpeechEngine::onWaverClosed() {

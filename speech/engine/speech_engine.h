@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "audio/waver.h"
-#include "platform/loop/event_loop.h"
 #include "speech/engine/engine_ports.h"
 #include "speech/pron_dict.h"
 
@@ -31,9 +30,10 @@ public:
         RecordingPort& recordings;
     };
 
-    // Connects the wave output's close and segment-start events to the notifications. Tags
-    // are posted from `loop`, after the batch that queued their sound has been carried out.
-    SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, loop::EventLoop& loop, Ports ports);
+    // Connects the wave output's close and segment-start events to the notifications. A tag
+    // whose sound starts while a speech string is being queued follows that string's "queued"
+    // notification.
+    SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, Ports ports);
 
     // The result of the device check at start; without a device the user is told so.
     void setSoundAvailable(bool available);
@@ -76,18 +76,20 @@ private:
     void cleanUp(const std::string& argument);
     void report(const std::string& reply);
     void notify(std::int64_t code);
+    void sendHeldTags();
     void onSegmentStart(int tag);
     void onWaverClosed();
     void pokeLine(const std::string& line, int& charset, bool& found, bool& stop);
 
     TPronDict& dictionary_;
     audio::TWaver& waver_;
-    loop::EventLoop& loop_;
     Ports ports_;
     bool soundAvailable_ = false;
     int defaultCharset_ = 0;
     std::optional<std::int64_t> hostWindow_;
     int lastPostedTag_ = 0;
+    bool queuingString_ = false;
+    std::vector<std::int64_t> heldTags_;  // started while queuing, sent after "queued"
     bool quitAfterCleanUp_ = false;
     bool finishWavWhenClosed_ = false;
     std::string itemValue_;

@@ -75,7 +75,7 @@ protected:
     RecordingHost host;
     AbsentAnimation animation;
     RecordingRecordings recordings;
-    SpeechEngine engine{dict, rig.waver, rig.loop, {window, host, animation, recordings}};
+    SpeechEngine engine{dict, rig.waver, {window, host, animation, recordings}};
     std::string dictName;
 };
 
@@ -106,7 +106,7 @@ TEST_F(Engine, HostWindowCommands) {
         std::optional<std::int64_t> host;
     } cases[] = {{"[H 1234]", 1234}, {"[H1234]", 1234}, {"[H]", std::nullopt}, {"[H5]", std::nullopt}, {"[H x]", std::nullopt}};
     for (const auto& c : cases) {
-        SpeechEngine fresh{dict, rig.waver, rig.loop, {window, host, animation, recordings}};
+        SpeechEngine fresh{dict, rig.waver, {window, host, animation, recordings}};
         fresh.setSoundAvailable(true);
         fresh.executeBatch(c.line);
         EXPECT_EQ(fresh.hostWindow(), c.host) << c.line;
@@ -118,7 +118,7 @@ TEST_F(Engine, ATagIsPostedOncePerBatch) {
     rig.playOut();
     run(":n5_дом");
     rig.playOut();
-    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 1, 5, 2, 1, 5, 2}));
+    EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 5, 1, 2, 1, 5, 2}));
 }
 
 TEST_F(Engine, ALongProtocolIsClearedBeforeTheNextBatch) {

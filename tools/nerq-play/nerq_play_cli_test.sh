@@ -31,6 +31,19 @@ echo "kein Klang" > "$tmp/text.txt"
 if out=$("$play" --no-play --wav "$tmp/x.wav" "$tmp/text.txt" 2>&1); then fail "accepted a text file"; fi
 grep -q "ist nicht auffindbar, beschädigt oder keine .WAV-Datei" <<<"$out" || fail "message: $out"
 
+# An MP3 whose frame header has the reserved layer bits 00 (it ended the program by a signal),
+# and a FIFO in place of a sound file (it blocked for ever): the message, and exit code 1.
+printf '\xFF\xF9\x30\xC4%0996d' 0 > "$tmp/layer0.mp3"
+mkfifo "$tmp/fifo.wav"
+for bad in layer0.mp3 fifo.wav; do
+  set +e
+  out=$(timeout 20 "$play" --no-play --wav "$tmp/y.wav" "$tmp/$bad" 2>&1)
+  code=$?
+  set -e
+  [ $code -eq 1 ] || fail "$bad: exit code $code: $out"
+  grep -q "ist nicht auffindbar, beschädigt oder keine .WAV-Datei" <<<"$out" || fail "$bad: message: $out"
+done
+
 # No usable sound driver: the device message in German.
 if out=$(SDL_AUDIODRIVER=keiner "$play" "$data/tone_44100_mono_48k.mp3" 2>&1); then fail "played without device"; fi
 grep -q "Ihr PC ist nicht für Sound-Wiedergabe eingerichtet." <<<"$out" || fail "device message: $out"
