@@ -101,4 +101,21 @@ void BM_OneWordBatchesPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_OneWordBatchesPerSecond)->Unit(benchmark::kMicrosecond);
 
+// One speech string of many words, as a hostile peer may send it: the time until the batch is
+// carried out, i.e. until the engine can take the next call. The goal is below one second for
+// anything that fits into one call.
+void BM_OneStringOfManyWords(benchmark::State& state) {
+    Rig rig;
+    std::string batch;
+    for (std::int64_t i = 0; i < state.range(0); ++i) batch += "\xE4\xE0_";  // да
+    for (auto _ : state) {
+        rig.engine.executeBatch(batch);
+        state.PauseTiming();
+        rig.engine.executeBatch("-");  // stops the sound
+        rig.drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OneStringOfManyWords)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

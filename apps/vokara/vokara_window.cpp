@@ -230,8 +230,12 @@ std::size_t VokaraWindow::commandLineCount() const {
 void VokaraWindow::clearCommandLines() { memo1_->clear(); }
 
 void VokaraWindow::addSpokenWords(const std::vector<std::string>& lines) {
-    // Stressed words as the learner reads them ("э́то"), not in the stored notation.
-    for (const std::string& line : lines) memo2_->appendPlainText(QString::fromStdString(speech::keyToUtf8(line, 204)));
+    // Stressed words as the learner reads them ("э́то"), not in the stored notation. One append
+    // for all: line by line, a string of thousands of words kept the engine busy for seconds.
+    if (lines.empty()) return;
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + speech::keyToUtf8(line, 204);
+    memo2_->appendPlainText(QString::fromStdString(text));
 }
 
 void VokaraWindow::clearSpokenWords() { memo2_->clear(); }
