@@ -13,6 +13,11 @@ constexpr std::size_t kMaxCommandLinesKept = 50;
 // The viewer sends a handful of lines at a time. A batch of hundreds of thousands kept the
 // engine deaf to every other call for most of a minute.
 constexpr std::size_t kMaxBatchLines = 1000;
+// A spoken sentence is a few dozen bytes; hundreds of thousands of words in one call kept the
+// engine busy for many seconds although the line limit was met.
+constexpr std::size_t kMaxSpeechBytesPerBatch = 10000;
+// The protocol shows the start of a longer line: a line of a megabyte took seconds to lay out.
+constexpr std::size_t kMaxProtocolLineBytes = 500;
 constexpr int kUnplayableFileSilenceMs = 200;
 constexpr const char* kFitaKey = "\xF4\xE8\xF2\\acu \xE0";  // фит\acu а
 constexpr const char* kMissingWordKey = "%%fehlt";
@@ -114,8 +119,10 @@ std::vector<std::string> SpeechEngine::limitedLines(const std::string& batch) {
 
 void SpeechEngine::runLines(const std::string& batch) {
     int speaker = kAnySpeaker;
+    speechBytesLeft_ = kMaxSpeechBytesPerBatch;
+    speechCut_ = false;
     for (const std::string& line : limitedLines(batch)) {
-        ports_.window.addCommandLine(line);
+        addToProtocol(line);
         if (line[0] == '[') {
             if (!runCommand(line)) break;
         } else if (line != "-" && soundAvailable_) {
@@ -125,6 +132,14 @@ void SpeechEngine::runLines(const std::string& batch) {
 }
 
 void SpeechEngine::speakLine(const std::string& line, int& speaker) {
+    if (speechCut_ || line.size() > speechBytesLeft_) {
+        if (!speechCut_)
+            report("Zu viel Sprechtext in einem Aufruf (Grenze " + std::to_string(kMaxSpeechBytesPerBatch) +
+                   " Bytes): diese und die weiteren Sprechzeilen werden nicht gesprochen.");
+        speechCut_ = true;
+        return;
+    }
+    speechBytesLeft_ -= line.size();
     std::vector<std::string> said;
     queuingString_ = true;
     try {
@@ -234,6 +249,11 @@ void SpeechEngine::onQuitTimer() {
     if (quitAfterCleanUp_) ports_.window.closeProgram();
 }
 
+void SpeechEngine::addToProtocol(const std::string& line) {
+    if (line.size() <= kMaxProtocolLineBytes) ports_.window.addCommandLine(line);
+    else ports_.window.addCommandLine(line.substr(0, kMaxProtocolLineBytes) + " ...");
+}
+
 void SpeechEngine::report(const std::string& reply) {
     if (!reply.empty()) ports_.window.addCommandLine(reply);
 }
@@ -265,7 +285,7 @@ void SpeechEngine::poke(const std::string& data) {
     bool found = false;
     bool stop = false;
     for (const std::string& line : limitedLines(data)) {
-        ports_.window.addCommandLine(line);
+        addToProtocol(line);
         try {
             pokeLine(line, charset, found, stop);
         } catch (const std::exception&) {

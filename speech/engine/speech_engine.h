@@ -74,6 +74,7 @@ private:
     void setHost(const std::string& command);
     void playFile(const std::string& name);
     void cleanUp(const std::string& argument);
+    void addToProtocol(const std::string& line);
     void report(const std::string& reply);
     void notify(std::int64_t code);
     void sendHeldTags();
@@ -89,6 +90,8 @@ private:
     std::optional<std::int64_t> hostWindow_;
     int lastPostedTag_ = 0;
     bool queuingString_ = false;
+    std::size_t speechBytesLeft_ = 0;  // of the batch being carried out
+    bool speechCut_ = false;            // its later speech strings are not spoken
     std::vector<std::int64_t> heldTags_;  // started while queuing, sent after "queued"
     bool quitAfterCleanUp_ = false;
     bool finishWavWhenClosed_ = false;

@@ -241,6 +241,37 @@ TEST_F(Engine, ABatchRunsAtMostAThousandLinesAndSaysSo) {
     EXPECT_EQ(window.commandLines.size(), 1000u);
 }
 
+// Speech strings of one batch together hold at most 10,000 bytes; the protocol shows the start
+// of a line longer than 500 bytes.
+TEST_F(Engine, ABatchSpeaksAtMostTenThousandBytes) {
+    run("[D204 " + dictName + "]\r\n[H 42]");
+    std::string words;
+    while (words.size() < 6000) words += "\xE4\xE0_";  // да_
+    words.resize(5000);
+    const std::string note =
+        "Zu viel Sprechtext in einem Aufruf (Grenze 10000 Bytes): diese und die weiteren Sprechzeilen werden nicht gesprochen.";
+    const struct {
+        std::vector<std::string> lines;
+        std::size_t spoken;
+        bool cut;
+    } cases[] = {
+        {{words, words}, 2, false},
+        {{words, words, "\xE4\xE0"}, 2, true},
+        {{words + "_", "-", words, "\xE4\xE0"}, 1, true},
+        {{words + words + "_"}, 0, true},
+    };
+    for (const auto& c : cases) {
+        window.commandLines.clear();
+        host.posts.clear();
+        std::string batch;
+        for (const std::string& line : c.lines) batch += line + "\r\n";
+        engine.executeBatch(batch);
+        EXPECT_EQ(codes(), std::vector<std::int64_t>(c.spoken, 1)) << c.lines.size();
+        EXPECT_EQ(std::count(window.commandLines.begin(), window.commandLines.end(), note), c.cut ? 1 : 0);
+        EXPECT_EQ(window.commandLines[0], c.lines[0].substr(0, 500) + " ...");
+    }
+}
+
 TEST_F(Engine, WindowAnimationPauseUnitAndTestButtons) {
     run("[S-]\r\n[S]\r\n[A*]\r\n[D204 " + dictName + "]\r\n[|40]\r\n:|2");
     EXPECT_EQ(window.shown, (std::vector<bool>{false, true}));
