@@ -3,7 +3,8 @@
 # box raised by a call never holds up its answer, a FIFO named by any command that arrives over
 # the bus never blocks the engine, an oversized batch is cut short, and 10,000 executes sent
 # without waiting are all answered, with the notifications in the order of the batches. After
-# each, the engine still answers a request. The timeouts only catch a hang.
+# each, the engine still answers a request. The timeouts only catch a hang; how fast the
+# engine answers is measured by bench/dde/run_vokara_flood_bench.sh.
 set -euo pipefail
 vokara="$1"
 quorel="$2"
@@ -52,6 +53,10 @@ execute "[D204 $sample]" "the sample dictionary again"
 # 300,000 lines in one batch: cut short, and the engine is soon free for the next call.
 awk 'BEGIN { for (i = 0; i < 300000; i++) print "-" }' | "$quorel" --timeout 30 exec Vokara CONVSPEAK || fail "the big batch was not answered"
 still_serving "a batch of 300,000 lines"
+# 1000 lines of 333 words each: only the first 10,000 bytes of speech are spoken.
+awk 'BEGIN { for (i = 0; i < 1000; i++) { for (j = 0; j < 333; j++) printf "да_"; print "" } }' |
+  "$quorel" --timeout 30 exec Vokara CONVSPEAK || fail "the batch of 333,000 words was not answered"
+still_serving "a batch of 333,000 words"
 
 # The flood.
 "$flood" 10000 4242 || fail "the flood"
