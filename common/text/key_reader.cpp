@@ -12,10 +12,32 @@ constexpr unsigned char kYoCapital = 0xA8, kYoSmall = 0xB8;
 constexpr unsigned char kYeCapital = 0xC5, kZheCapital = 0xC6;
 constexpr unsigned char kSharpS = 0xDF;
 constexpr std::size_t kMaxControlWord = 10;  // bytes after the backslash, ending byte included
-constexpr int kMaxNumber = 99999;            // "\cchs" numbers saturate here
+constexpr long long kMaxNumber = 99999;      // "\cchs" numbers saturate here
+constexpr std::string_view kKeyEnds{"\0\x03\r", 3};
 
-constexpr bool isLowerAscii(unsigned char b) { return b >= 'a' && b <= 'z'; }
-constexpr bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+// The first level steps over a lower-case name, its digits and one blank; a backslash right after
+// the word goes with it, so that "\\" is weightless.
+constexpr RichScanOptions kPrimaryControlWords{
+    .name = RichScanOptions::Name::LowerLetters,
+    .parameter = RichScanOptions::Parameter::Digits,
+    .delimiters = " \\",
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
+
+// The finer levels read "\\" and "\_" as an escaped backslash; a control word takes further
+// letters, digits and hyphens and then whatever byte ended it, within its window.
+constexpr RichScanOptions kLevelControlWords{
+    .name = RichScanOptions::Name::LowerLetters,
+    .parameter = RichScanOptions::Parameter::Digits,
+    .trailingWordBytes = true,
+    .anyDelimiter = true,
+    .symbols = "\\_",
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
 
 // Every byte whose value is its Western weight, except those that end the key, need a look at
 // their neighbours or have no weight: they go the slow way.
@@ -96,18 +118,15 @@ KeyEnd KeyCursor::endKind() const {
     }
 }
 
-std::string_view KeyCursor::readControlWordName(std::size_t limit) {
-    const std::size_t start = offset();
-    auto taken = [&] { return offset() - start; };
-    while (taken() < limit && isLowerAscii(peek())) advance();
-    const std::string_view name = consumed().substr(start);
-    int number = -1;
-    while (taken() < limit && isDigit(peek())) {
-        number = std::min(std::max(number, 0) * 10 + (peek() - '0'), kMaxNumber);
-        advance();
-    }
-    if (name == "cchs" && number >= 0) charset_ = number;
-    return name;
+RichToken KeyCursor::readControlWord(const RichScanOptions& options, std::size_t window) {
+    std::string_view seen = rest().substr(0, window);
+    // A word that takes any byte as its end must not take the end of the key.
+    if (options.anyDelimiter) seen = seen.substr(0, seen.find_first_of(kKeyEnds));
+    const RichToken token = readRichToken(seen, 0, options);
+    if (token.kind == RichTokenKind::ControlWord && token.name == "cchs" && token.hasParameter)
+        charset_ = static_cast<int>(std::min(token.parameter, kMaxNumber));
+    skip(token.length);
+    return token;
 }
 
 namespace detail {
@@ -170,10 +189,8 @@ void PrimaryReader::skipGroup() {
 }
 
 void PrimaryReader::skipControlWord() {
-    cursor_.advance();
-    cursor_.readControlWordName(std::string_view::npos);
+    cursor_.readControlWord(kPrimaryControlWords, std::string_view::npos);
     useCharset(cursor_.charset());
-    if (const unsigned char next = cursor_.peek(); next == ' ' || next == '\\') cursor_.advance();
 }
 
 int LevelReader::next() {
@@ -192,20 +209,10 @@ int LevelReader::next() {
 }
 
 int LevelReader::readControlWord() {
-    cursor_.advance();
-    if (const unsigned char next = cursor_.peek(); next == '\\' || next == '_') {
-        cursor_.advance();
-        return letterValue('\\');
-    }
-    const std::size_t start = cursor_.offset();
-    const std::string_view name = cursor_.readControlWordName(kMaxControlWord);
-    while (cursor_.offset() - start < kMaxControlWord && !endsKey(cursor_.peek())) {
-        const unsigned char byte = cursor_.peek();
-        cursor_.advance();
-        if (!isControlWordByte(byte)) break;
-    }
+    const RichToken token = cursor_.readControlWord(kLevelControlWords, 1 + kMaxControlWord);
+    if (token.kind == RichTokenKind::ControlSymbol) return letterValue('\\');
     if (switches_.ignoreMarks) return -1;
-    pending_ = markValue(name, switches_.graveAsAcute);
+    pending_ = markValue(token.name, switches_.graveAsAcute);
     return kControlWord;
 }
 

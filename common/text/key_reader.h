@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/text/key_charset.h"
+#include "common/text/rich_scanner.h"
 
 namespace nerq::text {
 
@@ -48,10 +49,9 @@ public:
     void skip(std::size_t count) { pos_ += count; }
     KeyEnd endKind() const;
 
-    // Reads the lower-case name and the number after a backslash (the cursor stands behind the
-    // backslash), taking at most `limit` bytes; switches the character set at "\cchs<n>".
-    // Returns the name.
-    std::string_view readControlWordName(std::size_t limit);
+    // Reads the control word or symbol whose backslash is at the cursor, seeing at most `window`
+    // bytes from the backslash on, and steps over it; switches the character set at "\cchs<n>".
+    RichToken readControlWord(const RichScanOptions& options, std::size_t window);
 
 private:
     const unsigned char* begin_;
@@ -61,11 +61,6 @@ private:
 };
 
 inline bool endsKey(unsigned char byte) { return byte == 0 || byte == 0x03 || byte == '\r'; }
-
-// Bytes a control word is made of after its backslash.
-inline bool isControlWordByte(unsigned char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-';
-}
 
 // Bytes whose primary value is the table entry itself; 0 sends the byte the slow way.
 using DirectTable = std::array<unsigned char, 256>;

@@ -3,19 +3,26 @@
 #include <vector>
 
 #include "common/text/key_reader.h"
+#include "common/text/rich_scanner.h"
 
 namespace nerq::text {
 namespace {
 
-// Length of the piece that starts at `pos`: a control word with its blank, an escaped backslash
-// or a single byte.
+// Control words of a key as they move: "\\" and "\_" are escaped bytes, anything else after a
+// backslash is a run of lower-case letters, digits and hyphens with its blank.
+constexpr RichScanOptions kKeyPieces{
+    .name = RichScanOptions::Name::WordBytes,
+    .symbols = "\\_",
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
+
+// Length of the piece that starts at `pos`: a control word with its blank, an escaped byte or a
+// single byte.
 std::size_t pieceLength(std::string_view text, std::size_t pos) {
-    if (text[pos] != '\\' || pos + 1 == text.size()) return 1;
-    if (text[pos + 1] == '\\' || text[pos + 1] == '_') return 2;
-    std::size_t end = pos + 1;
-    while (end < text.size() && isControlWordByte(static_cast<unsigned char>(text[end]))) ++end;
-    if (end < text.size() && text[end] == ' ') ++end;
-    return end - pos;
+    if (text[pos] != '\\') return 1;
+    return readRichToken(text, pos, kKeyPieces).length;
 }
 
 void appendReversedPart(std::string& out, std::string_view part) {

@@ -4,12 +4,24 @@
 
 #include "common/text/case_map.h"
 #include "common/text/letter_class.h"
+#include "common/text/rich_scanner.h"
 
 namespace nerq::text {
 namespace {
 
+// Control words in words: a run of lower-case letters, digits and hyphens after the backslash,
+// with one blank that belongs to it. Only a run with a letter makes the blank part of the word.
+constexpr RichScanOptions kWordControlWords{
+    .name = RichScanOptions::Name::WordBytes,
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
+
+constexpr std::string_view kLowerLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kWordBytes = "abcdefghijklmnopqrstuvwxyz0123456789-";
+
 bool isLowerAscii(char c) { return c >= 'a' && c <= 'z'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isFirstLetterByte(char c) {
     return c == '#' || c == '\'' || c == 'j' || c == 'v' || isCyrLetter(c);
@@ -41,14 +53,16 @@ std::vector<Span> splitWords(std::string_view s, bool hyphenSeparates, std::size
     return words;
 }
 
-// Index of the first byte of `word` after any leading control words (a backslash, a lower-case
-// letter, further letters, digits or hyphens, and one blank).
+// Index of the first byte of `word` after any leading control words whose name begins with a
+// letter.
 std::size_t skipControlWords(std::string_view word) {
     std::size_t i = 0;
-    while (i + 1 < word.size() && word[i] == '\\' && isLowerAscii(word[i + 1])) {
-        i += 2;
-        while (i < word.size() && (isLowerAscii(word[i]) || isDigit(word[i]) || word[i] == '-')) ++i;
-        if (i < word.size() && word[i] == ' ') ++i;
+    while (i < word.size() && word[i] == '\\') {
+        const RichToken token = readRichToken(word, i, kWordControlWords);
+        if (token.kind != RichTokenKind::ControlWord || token.name.empty() ||
+            !isLowerAscii(token.name[0]))
+            break;
+        i = token.end();
     }
     return i;
 }
@@ -69,16 +83,14 @@ std::size_t lastLetter(std::string_view s, std::size_t p) {
 
 bool isWordSeparator(std::string_view s, std::size_t p) {
     if (p == 0 || p > s.size() || s[p - 1] != ' ') return false;
-    bool letterSeen = false;
-    for (std::size_t i = p - 1; i > 0; --i) {
-        const char c = s[i - 1];
-        if (c == '\\') return !letterSeen;
-        if (isLowerAscii(c))
-            letterSeen = true;
-        else if (!isDigit(c) && c != '-')
-            return true;
-    }
-    return true;
+    // Only a backslash right before the letters, digits and hyphens in front of the blank can
+    // start a control word that the blank ends.
+    const std::size_t start =
+        p >= 2 ? s.find_last_not_of(kWordBytes, p - 2) : std::string_view::npos;
+    if (start == std::string_view::npos || s[start] != '\\') return true;
+    const RichToken token = readRichToken(s, start, kWordControlWords);
+    return !(token.kind == RichTokenKind::ControlWord && token.end() == p &&
+             token.name.find_first_of(kLowerLetters) != std::string_view::npos);
 }
 
 std::size_t wordCount(std::string_view s, bool hyphenSeparates) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/rich_scanner.h"
 #include "lang/transcription/code_renderers.h"
 
 namespace nerq::transcription {
@@ -16,7 +17,15 @@ constexpr char kEllipsis = '\x85';
 constexpr char kSecondReadingStress = '\x91';
 constexpr char kSyllabic = '\xA4';
 
-bool isControlWordByte(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+// Control words of a code string: any run of lower-case letters, digits and hyphens, ended by a
+// comma or a blank that belongs to it.
+constexpr text::RichScanOptions kCodeStringControlWords{
+    .name = text::RichScanOptions::Name::WordBytes,
+    .delimiters = " ,",
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
 
 // Background colour of a highlight marker: "0" ends the highlight, "1" starts it.
 std::string_view highlightColour(char digit) {
@@ -39,10 +48,8 @@ std::vector<std::string_view> splitReadings(std::string_view text) {
 }  // namespace
 
 std::size_t controlWordEnd(std::string_view text, std::size_t pos) {
-    std::size_t end = std::min(pos + 1, text.size());
-    while (end < text.size() && isControlWordByte(text[end])) ++end;
-    if (end < text.size() && (text[end] == ',' || text[end] == ' ')) ++end;
-    return end;
+    if (pos >= text.size()) return text.size();
+    return text::readRichToken(text, pos, kCodeStringControlWords).end();
 }
 
 std::string clean(std::string_view code) {

@@ -4,6 +4,7 @@
 
 #include "common/text/letter_class.h"
 #include "common/text/marks.h"
+#include "common/text/rich_scanner.h"
 
 namespace nerq::transcription {
 namespace {
@@ -19,8 +20,25 @@ bool isWordByte(char c) {
     }
 }
 
-bool isControlWordByte(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+// Control words of stressed text: "\0", "\=" and "\~" are escaped blanks; any other backslash
+// starts a run of lower-case letters, digits and hyphens ("\f3" must not leave a word "3"
+// behind), with its blank.
+constexpr text::RichScanOptions kTextControlWords{
+    .name = text::RichScanOptions::Name::WordBytes,
+    .symbols = "0=~",
+    .otherBytesAreSymbols = false,
+    .hexBytes = false,
+    .groups = false,
+};
+
+// The one-byte code of a written stress mark, 0 for any other control word.
+char markCode(std::string_view written) {
+    for (auto [mark, code] : {std::pair{text::kAcuteMark, text::kAcuteCode},
+                              std::pair{text::kGraveMark, text::kGraveCode},
+                              std::pair{text::kDotMark, text::kDotCode}}) {
+        if (written == mark) return code;
+    }
+    return 0;
 }
 
 class Tokenizer {
@@ -54,31 +72,16 @@ private:
     }
 
     void controlWord() {
-        const std::string_view rest = text_.substr(i_);
-        for (auto [mark, code] : {std::pair{text::kAcuteMark, text::kAcuteCode},
-                                  std::pair{text::kGraveMark, text::kGraveCode},
-                                  std::pair{text::kDotMark, text::kDotCode}}) {
-            if (rest.starts_with(mark)) {
-                word_ += code;
-                i_ += mark.size();
-                return;
-            }
-        }
-        if (rest.starts_with("\\tab") && (rest.size() == 4 || !isControlWordByte(rest[4]))) {
+        const text::RichToken token = text::readRichToken(text_, i_, kTextControlWords);
+        const std::string_view written = text_.substr(token.position, token.length);
+        i_ = token.end();
+        if (const char code = markCode(written); code != 0) {
+            word_ += code;
+        } else if (token.kind == text::RichTokenKind::ControlWord && token.name == "tab") {
             addSeparator("\\tab ");
-            i_ += rest.size() > 4 && rest[4] == ' ' ? 5 : 4;
-            return;
+        } else {
+            addSeparator(written);
         }
-        if (rest.size() > 1 && (rest[1] == '0' || rest[1] == '=' || rest[1] == '~')) {
-            addSeparator(rest.substr(0, 2));
-            i_ += 2;
-            return;
-        }
-        // The control word's number belongs to it: "\f3" must not leave a word "3" behind.
-        std::size_t end = 1;
-        while (end < rest.size() && isControlWordByte(rest[end])) ++end;
-        addSeparator(rest.substr(0, end));
-        i_ += end;
     }
 
     void endWord() {

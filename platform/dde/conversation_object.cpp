@@ -3,6 +3,7 @@
 #include "platform/dde/bus.h"
 #include "platform/dde/bus_names.h"
 #include "platform/dde/dbus_errors.h"
+#include "platform/dde/interface_methods.h"
 #include "platform/dde/interface_xml.h"
 
 namespace nerq::dde {
@@ -51,30 +52,30 @@ std::unique_ptr<ServedObject> makeConversationObject(const ConversationHandlers&
                                                      const ConversationCallers& callers) {
     const ConversationHandlers* h = &handlers;
     const ConversationCallers* c = &callers;
-    std::vector<ServedObject::Method> methods{
-        {QStringLiteral("Execute"), QStringLiteral("ay"),
-         [h, c](const QDBusMessage& m) {
-             c->joined(m.service());
-             return execute(*h, m);
-         }},
-        {QStringLiteral("Poke"), QStringLiteral("say"),
-         [h, c](const QDBusMessage& m) {
-             c->joined(m.service());
-             return poke(*h, m);
-         }},
-        {QStringLiteral("Request"), QStringLiteral("s"),
-         [h, c](const QDBusMessage& m) {
-             c->joined(m.service());
-             return request(*h, m);
-         }},
-        {QStringLiteral("Disconnect"), QString(),
-         [h, c](const QDBusMessage& m) {
-             c->left(m.service());
-             return disconnect(*h);
-         }},
-    };
-    return std::make_unique<ServedObject>(QString::fromUtf8(kConversationInterface.data()),
-                                          conversationInterfaceXml(), std::move(methods));
+    // Names and argument types come from the interface's XML file.
+    const QString xml = conversationInterfaceXml();
+    std::vector<ServedObject::Method> methods = methodsFromXml(
+        xml, {{QStringLiteral("Execute"),
+               [h, c](const QDBusMessage& m) {
+                   c->joined(m.service());
+                   return execute(*h, m);
+               }},
+              {QStringLiteral("Poke"),
+               [h, c](const QDBusMessage& m) {
+                   c->joined(m.service());
+                   return poke(*h, m);
+               }},
+              {QStringLiteral("Request"),
+               [h, c](const QDBusMessage& m) {
+                   c->joined(m.service());
+                   return request(*h, m);
+               }},
+              {QStringLiteral("Disconnect"), [h, c](const QDBusMessage& m) {
+                   c->left(m.service());
+                   return disconnect(*h);
+               }}});
+    return std::make_unique<ServedObject>(QString::fromUtf8(kConversationInterface.data()), xml,
+                                          std::move(methods));
 }
 
 }  // namespace nerq::dde

@@ -164,6 +164,13 @@ TEST_F(Conversation, MalformedCallsGetErrorsAndTheServerGoesOn) {
     EXPECT_TRUE(execute("still here").ok());
 }
 
+TEST_F(Conversation, RefusedCallsAreToldInGerman) {
+    EXPECT_EQ(rawCall(server.busName(), "Execute", {QString("x")}).errorMessage(),
+              "Execute erwartet die Argumente (ay), nicht (s)");
+    EXPECT_EQ(rawCall(server.busName(), "Shutdown", {}).errorMessage(),
+              "org.nerq.dde.Conversation1 hat keine Methode Shutdown");
+}
+
 TEST_F(Conversation, ASecondServerForTheNameIsToldInGerman) {
     try {
         ConversationServer second("Vokara", "CONVSPEAK", {});

@@ -40,7 +40,7 @@ bool ServedObject::handleMessage(const QDBusMessage& message, const QDBusConnect
         if (method.name != message.member()) continue;
         if (method.signature != message.signature()) {
             replyError(replier, message, kErrorInvalidArgs,
-                       QStringLiteral("%1 expects (%2), got (%3)")
+                       QStringLiteral("%1 erwartet die Argumente (%2), nicht (%3)")
                            .arg(method.name, method.signature, message.signature()));
             return true;
         }
@@ -50,7 +50,7 @@ bool ServedObject::handleMessage(const QDBusMessage& message, const QDBusConnect
         return true;
     }
     replyError(replier, message, kErrorUnknownMethod,
-               QStringLiteral("%1 has no method %2").arg(interfaceName_, message.member()));
+               QStringLiteral("%1 hat keine Methode %2").arg(interfaceName_, message.member()));
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "tools/lingtor/terminal_text.h"
 
-#include <cctype>
+#include <optional>
 #include <string>
+
+#include "common/text/rich_scanner.h"
 
 namespace nerq::lingtor {
 namespace {
-
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80; }
-bool isDigitOrHyphen(char c) { return (c >= '0' && c <= '9') || c == '-'; }
 
 struct Layout {
     std::string out;
@@ -35,32 +34,25 @@ struct Layout {
 
 std::string richToTerminal(std::string_view rich) {
     Layout layout;
-    for (std::size_t i = 0; i < rich.size(); ++i) {
-        const char c = rich[i];
-        if (c == '{') {
-            ++layout.depth;
-        } else if (c == '}') {
-            layout.closeGroup();
-        } else if (c == '\r' || c == '\n') {
-            continue;
-        } else if (c != '\\') {
-            layout.emit(std::string_view(&rich[i], 1));
-        } else if (i + 1 < rich.size() && isLetter(rich[i + 1])) {
-            std::size_t end = i + 1;
-            while (end < rich.size() && isLetter(rich[end])) ++end;
-            const std::string_view word = rich.substr(i + 1, end - i - 1);
-            while (end < rich.size() && isDigitOrHyphen(rich[end])) ++end;
-            if (end < rich.size() && rich[end] == ' ') ++end;
-            layout.controlWord(word);
-            i = end - 1;
-        } else if (i + 1 < rich.size()) {
-            const char escaped = rich[++i];
-            if (escaped == '\r' || escaped == '\n') {
-                layout.emit("\n");
-                if (escaped == '\r' && i + 1 < rich.size() && rich[i + 1] == '\n') ++i;
-            } else {
-                layout.emit(escaped == '~' ? std::string_view(" ") : std::string_view(&rich[i], 1));
+    text::RichScanner scanner(rich, text::kViewerRichText);
+    while (const std::optional<text::RichToken> token = scanner.next()) {
+        switch (token->kind) {
+            case text::RichTokenKind::GroupOpen: ++layout.depth; break;
+            case text::RichTokenKind::GroupClose: layout.closeGroup(); break;
+            case text::RichTokenKind::ControlWord: layout.controlWord(token->name); break;
+            case text::RichTokenKind::ControlSymbol: {
+                const char escaped = token->name[0];
+                if (escaped == '\r' || escaped == '\n') layout.emit("\n");
+                else layout.emit(escaped == '~' ? std::string_view(" ") : token->name);
+                break;
             }
+            case text::RichTokenKind::Text:
+                for (const char c : token->name) {
+                    if (c != '\r' && c != '\n') layout.emit(std::string_view(&c, 1));
+                }
+                break;
+            default:  // a lone backslash at the end gives nothing
+                break;
         }
     }
     return layout.out;
