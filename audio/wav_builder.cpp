@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -49,14 +50,18 @@ bool WavBuilder::start(const std::string& target) {
     discard();
     std::error_code error;
     // Only a plain file is ever replaced.
-    if (fs::exists(fs::symlink_status(target, error)) && !fs::is_regular_file(fs::symlink_status(target, error)))
-        return false;
+    const fs::file_status status = fs::symlink_status(target, error);
+    startError_ = fs::is_directory(status) ? EISDIR : EINVAL;
+    if (fs::exists(status) && !fs::is_regular_file(status)) return false;
     work_ = makeSibling(target);
+    startError_ = errno;
     if (work_.empty()) return false;
+    startError_ = 0;
     target_ = target;
     size_ = 0;
     const char placeholder[kWavHeaderSize] = {};
     if (append(placeholder, sizeof placeholder)) return true;
+    startError_ = ENOSPC;
     discard();
     return false;
 }
@@ -96,13 +101,6 @@ bool WavBuilder::publish() const {
 void WavBuilder::discard() {
     if (!work_.empty()) ::unlink(work_.c_str());
     work_.clear();
-}
-
-std::string fallbackWavName() {
-    std::error_code error;
-    fs::path folder = fs::temp_directory_path(error);
-    if (error) folder = "/tmp";
-    return (folder / "~twa.wav").string();
 }
 
 }  // namespace nerq::audio

@@ -19,8 +19,10 @@ public:
     WavBuilder& operator=(const WavBuilder&) = delete;
 
     // Drops a build in progress and starts one for `target` with a 44-byte placeholder; false
-    // when no work file can be made in the target's folder.
+    // when no work file can be made in the target's folder, or the target is no plain file
+    // (the reason as an errno value in startError()).
     bool start(const std::string& target);
+    int startError() const { return startError_; }
     bool active() const { return !work_.empty(); }
     // False, writing nothing, when the file would grow past kMaxWavFileBytes.
     bool append(const char* data, std::size_t length);
@@ -39,10 +41,7 @@ private:
     std::string target_;
     std::string work_;
     std::uint64_t size_ = 0;  // of the work file
+    int startError_ = 0;
 };
-
-// The file the building modes use when the folder of the given name does not exist: "~twa.wav"
-// in the user's temporary folder.
-std::string fallbackWavName();
 
 }  // namespace nerq::audio

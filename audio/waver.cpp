@@ -1,6 +1,5 @@
 #include "audio/waver.h"
 
-#include <filesystem>
 
 #include "audio/segment_loader.h"
 #include "common/env/message_box.h"
@@ -177,12 +176,12 @@ void TWaver::SetPlayMode(TPlayMode mode) {
     playMode_ = mode;
 }
 
-void TWaver::SetOutFileName(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    std::error_code error;
-    outFileName_ = folder.empty() || std::filesystem::is_directory(folder, error) ? name : fallbackWavName();
-    builder_.start(outFileName_);
+bool TWaver::SetOutFileName(const std::string& name) {
+    outFileName_ = name;
     buildShortReported_ = false;
+    if (!name.empty()) return builder_.start(name);
+    builder_.discard();
+    return true;
 }
 
 bool TWaver::FinishWavFile() { return builder_.finish(format_.channels, format_.rate, format_.bits); }

@@ -71,8 +71,11 @@ public:
     void SetPlayMode(TPlayMode mode);
     bool playing() const { return open_; }
     const std::string& OutFileName() const { return outFileName_; }
-    // A name in a folder that does not exist gives fallbackWavName().
-    void SetOutFileName(const std::string& name);
+    // Starts building the WAV file `name` (an empty name builds none). False when it cannot be
+    // made, with the reason as an errno value in OutFileError(); the name is kept and nothing is
+    // built. A name in a missing folder is such a failure: the sound never goes elsewhere.
+    bool SetOutFileName(const std::string& name);
+    int OutFileError() const { return builder_.startError(); }
     const PcmFormat& CurrentFormat() const { return format_; }
     std::size_t QueuedSegments() const { return queue_.size(); }
     int BuffersAtDevice() const { return count_; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "audio/audio_test_util.h"
 #include "audio/fallback_tone.h"
 #include "audio/mpg123_converter.h"
@@ -357,12 +359,31 @@ TEST_F(TWaverBuild, AnExistingFileIsReplacedOnlyByTheFinishedOne) {
         }
 }
 
-TEST_F(TWaverBuild, ANameInAMissingFolderBuildsTheFallbackFile) {
-    rig.waver.SetOutFileName(rig.folder.path("no/such/folder/x.wav"));
-    EXPECT_EQ(rig.waver.OutFileName(), fallbackWavName());
-    // A folder the user may not write to gets nothing at all.
-    rig.waver.SetOutFileName("/proc/nerq-test.wav");
+// A name that cannot be built is refused with its reason; the sound never goes to another file.
+TEST_F(TWaverBuild, ANameThatCannotBeBuiltIsRefusedWithItsReason) {
+    const struct {
+        std::string name;
+        int error;
+    } cases[] = {
+        {rig.folder.path("no/such/folder/x.wav"), ENOENT},
+        {rig.folder.path(""), EISDIR},
+        {"/proc/nerq-test.wav", ENOENT},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(rig.waver.SetOutFileName(c.name)) << c.name;
+        EXPECT_EQ(rig.waver.OutFileError(), c.error) << c.name;
+        EXPECT_EQ(rig.waver.OutFileName(), c.name);
+        EXPECT_FALSE(rig.waver.FinishWavFile()) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(rig.folder.path("")));
+}
+
+// An empty name ends the building: no work file is left anywhere.
+TEST_F(TWaverBuild, AnEmptyNameStopsBuilding) {
+    startBuilding(TPlayMode::twBuildWavFileD, rig.folder.path("out.wav"));
+    EXPECT_TRUE(rig.waver.SetOutFileName(""));
     EXPECT_FALSE(rig.waver.FinishWavFile());
+    EXPECT_TRUE(std::filesystem::is_empty(rig.folder.path("")));
 }
 
 }  // namespace

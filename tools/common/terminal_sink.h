@@ -1,6 +1,6 @@
 #pragma once
-// Command-line tools show the programs' message boxes as lines on standard error, in UTF-8 and
-// without the window caption.
+// Command-line tools show the programs' message boxes as lines on standard error, in UTF-8,
+// after the caption (the tool's name, given by its env::CaptionScope).
 #include <cstdio>
 #include <string>
 
@@ -17,7 +17,7 @@ inline void say(const std::string& cp1252) {
 class TerminalSink : public env::MessageSink {
 public:
     env::BoxAnswer show(const env::BoxMessage& message) override {
-        say(message.text);
+        say(message.caption + ": " + message.text);
         return env::BoxAnswer::Ok;
     }
 };
