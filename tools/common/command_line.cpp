@@ -27,9 +27,11 @@ std::string versionLine(std::string_view name) {
 
 int usageError(const ToolInfo& tool, const std::string& what) {
     const std::string name(tool.name);
-    std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", name.c_str(), what.c_str(), name.c_str());
+    std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), what.c_str(), usageHint(name).c_str());
     return tool.usageExit;
 }
+
+std::string usageHint(std::string_view name) { return "Hilfe: " + std::string(name) + " --help"; }
 
 bool looksLikeOption(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
 

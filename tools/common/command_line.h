@@ -21,8 +21,11 @@ std::optional<int> answerHelpOrVersion(const ToolInfo& tool, const std::vector<s
 // "<name> <version>" for --version.
 std::string versionLine(std::string_view name);
 
-// Prints "<name>: <what>" and the hint to --help on standard error; gives tool.usageExit.
+// Prints "<name>: <what>" and usageHint on standard error; gives tool.usageExit.
 int usageError(const ToolInfo& tool, const std::string& what);
+
+// "Hilfe: <name> --help", the line after every usage error.
+std::string usageHint(std::string_view name);
 
 // A word that looks like an option ("-x", "--xyz"), as opposed to a text or "-" alone.
 bool looksLikeOption(std::string_view word);
