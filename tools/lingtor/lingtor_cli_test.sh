@@ -68,7 +68,7 @@ remedy="  nerq-reg set '$place' /pfad/zum/kurs"
 for registered in "" "kurs/relativ" "/no/such/course"; do
   export NERQ_REGISTRY_DIR=$(mktemp -d)
   [ -z "$registered" ] || "$nerq_reg" set "$place" "$registered"
-  for call in "ipa что" "section Иван" "school дом" "name Ваня"; do
+  for call in "ipa что" "section Иван" "school дом" "name Ваня" "name-parts"; do
     err=$("$lingtor" $call 2>&1 >/dev/null); code=$?
     expect "course '$registered', $call: exit" 1 $code
     expect "course '$registered', $call: remedy" "$remedy" "$(tail -n 1 <<<"$err")"

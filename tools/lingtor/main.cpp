@@ -44,7 +44,7 @@ enum class Input {
     Transcribed,  // Russian text that is transcribed: the course's rule files
     Name,         // a Russian name: the course's names files
     Code,         // a phonetic code string: nothing from the course
-    Nothing,
+    Nothing,      // no text, but the course's names files
 };
 
 struct Command {
@@ -225,7 +225,7 @@ int run(int argc, char** argv) {
         if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
-    if (command->input == Input::Transcribed || command->input == Input::Name) {
+    if (command->input != Input::Code) {  // the rule files or the names files of the course
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {
             std::fprintf(stderr, "lingtor: %s\n", course.problem.c_str());
