@@ -36,12 +36,16 @@ expect "school --rich: the viewer's form" 'мъл{\f3 Е}ко́' "$("$lingtor" s
 
 # Stdin is answered line by line as it comes: the answer to the first line arrives while the
 # input is still open.
-coproc LINGTOR { "$lingtor" school; }
-echo 'дом' >&"${LINGTOR[1]}"
-read -r -t 10 first <&"${LINGTOR[0]}"
+pipes=$(mktemp -d)
+mkfifo "$pipes/in" "$pipes/out"
+"$lingtor" school <"$pipes/in" >"$pipes/out" &
+exec 3>"$pipes/in" 4<"$pipes/out"
+echo 'дом' >&3
+read -r -t 10 first <&4
 expect "answer before the end of the input" "до́м" "${first:-}"
-exec {LINGTOR[1]}>&-
-wait "$LINGTOR_PID"
+exec 3>&- 4<&-
+wait
+rm -rf "$pipes"
 
 # Typed Russian: invalid UTF-8 named by its line; look-alike Latin letters and precomposed
 # accents warned about; a word without stress gets a hint. The other lines are answered.

@@ -67,15 +67,18 @@ grep -qF "nerq-reg set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' /pfad/zum/kurs" <<<"
 cmp -s "$tmp/course.wav" "$tmp/dict.wav" || fail "the course's dictionary is not the sample's"
 
 # Standard input: each line is spoken as it comes, its protocol out before the next line is sent.
-coproc SAY { "$say" --no-play --wav "$tmp/lines.wav" --protocol; }
-echo 'да' >&"${SAY[1]}"
-read -r -t 10 word <&"${SAY[0]}"; read -r -t 10 end <&"${SAY[0]}"
+mkfifo "$tmp/in" "$tmp/out"
+"$say" --no-play --wav "$tmp/lines.wav" --protocol <"$tmp/in" >"$tmp/out" &
+exec 3>"$tmp/in" 4<"$tmp/out"
+echo 'да' >&3
+read -r -t 10 word <&4 || true; read -r -t 10 end <&4 || true
 [ "${word:-} ${end:-}" = "да <end>" ] || fail "first line answered late: [${word:-} ${end:-}]"
-echo 'нет' >&"${SAY[1]}"
-exec {SAY[1]}>&-
-read -r -t 10 word <&"${SAY[0]}"
+echo 'нет' >&3
+exec 3>&-
+read -r -t 10 word <&4 || true
 [ "${word:-}" = "нет" ] || fail "second line: [${word:-}]"
-wait "$SAY_PID" || fail "lines exit code"
+exec 4<&-
+wait $! || fail "lines exit code"
 printf 'да\n\xff\n' | "$say" --no-play --wav "$tmp/bad.wav" 2>"$tmp/err" && fail "invalid UTF-8 accepted"
 [ "$(cat "$tmp/err")" = "nerq-say: Zeile 2: kein gültiges UTF-8, nicht bearbeitet" ] || fail "invalid UTF-8: $(cat "$tmp/err")"
 
