@@ -3,6 +3,7 @@
 // printed as Unicode IPA unless the viewer's font bytes are asked for.
 // Exit codes: 0 done, 1 the course is not usable, the library reported a problem or an input
 // line was not read, 2 wrong call.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
