@@ -18,8 +18,10 @@ namespace {
 
 std::string named(const std::string& fileName) { return "„" + fileName + "“"; }
 
-// Missing, no plain file or unreadable; the check opens without blocking and never reads.
-std::optional<std::string> accessProblem(const std::string& fileName) {
+}  // namespace
+
+// The check opens without blocking and never reads.
+std::optional<std::string> fileAccessProblem(const std::string& fileName) {
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0) {
         if (errno == ENOENT) return named(fileName) + ": Datei nicht gefunden";
@@ -32,6 +34,8 @@ std::optional<std::string> accessProblem(const std::string& fileName) {
     ::close(fd);
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<std::string> wavProblem(const std::string& fileName, const WavInfo& wav) {
     if (!isPlayableWav(wav)) {
@@ -65,7 +69,7 @@ std::optional<std::string> mp3Problem(const std::string& fileName) {
 }  // namespace
 
 std::optional<std::string> soundFileProblem(const std::string& fileName) {
-    if (auto problem = accessProblem(fileName)) return problem;
+    if (auto problem = fileAccessProblem(fileName)) return problem;
     if (const std::optional<WavInfo> wav = findWavData(fileName)) return wavProblem(fileName, *wav);
     if (hasMp3Extension(fileName)) return mp3Problem(fileName);
     return named(fileName) + " ist weder eine WAV-Datei noch eine MP3-Datei (*.mp3)";

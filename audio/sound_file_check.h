@@ -13,4 +13,8 @@ namespace nerq::audio {
 // whose frame header is damaged or whose format is outside the table of MP3 formats.
 std::optional<std::string> soundFileProblem(const std::string& fileName);
 
+// The first three of those: missing, no plain file, unreadable. Reading a file that passes
+// cannot block.
+std::optional<std::string> fileAccessProblem(const std::string& fileName);
+
 }  // namespace nerq::audio

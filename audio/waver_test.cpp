@@ -1,6 +1,7 @@
 #include "audio/waver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -213,6 +214,15 @@ TEST(TWaverFiles, FilesThatAreNeitherWavNorMp3OrCannotBePlayedRaiseTheMessage) {
             EXPECT_EQ(error.what(), file + message) << name;
         }
     }
+    EXPECT_TRUE(rig.device.calls.empty());
+}
+
+// Reading a FIFO would wait for a writer for ever; it is refused like any unplayable file.
+TEST(TWaverFiles, AFifoIsRefusedWithoutBlocking) {
+    WaverRig rig;
+    const std::string fifo = rig.folder.path("pipe.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(rig.waver.PlayFile(fifo, 0), NerqError);
     EXPECT_TRUE(rig.device.calls.empty());
 }
 

@@ -18,8 +18,14 @@ class TerminalSink : public env::MessageSink {
 public:
     env::BoxAnswer show(const env::BoxMessage& message) override {
         say(message.caption + ": " + message.text);
+        ++shown_;
         return env::BoxAnswer::Ok;
     }
+    // How many messages were shown: a tool that was told of a problem does not end with 0.
+    int shown() const { return shown_; }
+
+private:
+    int shown_ = 0;
 };
 
 }  // namespace nerq::tools

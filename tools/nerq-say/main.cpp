@@ -105,8 +105,8 @@ void tell(const std::string& utf8) { std::fprintf(stderr, "nerq-say: %s\n", utf8
 // The dictionary, the wave output and the loop for every speech string of the run.
 class Speaker {
 public:
-    Speaker(const Options& options, audio::WaveDevice& device)
-        : options_(options), waver_(loop_, device) {
+    Speaker(const Options& options, audio::WaveDevice& device, const tools::TerminalSink& messages)
+        : options_(options), messages_(messages), waver_(loop_, device) {
         waver_.OnClose = [this](unsigned) { loop_.quit(0); };
     }
 
@@ -129,8 +129,10 @@ public:
         return false;
     }
 
-    // Speaks one string to its end; false when a word was missing or the sound failed.
+    // Speaks one string to its end; false when a word was missing, or the sound or a file
+    // named in the string failed (the dictionary and the wave output report that as a message).
     bool speak(const std::string& utf8) {
+        const int messagesBefore = messages_.shown();
         std::vector<std::string> protocol;
         try {
             dict_.Speak(speech::keyFromUtf8(utf8, options_.charset), options_.charset, &protocol, speaker_);
@@ -145,7 +147,7 @@ public:
             tell("Ausgabedatei „" + options_.wavOut + "“ kann nicht geschrieben werden");
             return false;
         }
-        return allFound;
+        return allFound && messages_.shown() == messagesBefore;
     }
 
 private:
@@ -165,14 +167,16 @@ private:
     }
 
     const Options& options_;
+    const tools::TerminalSink& messages_;
     loop::SimpleLoop loop_;
     audio::TWaver waver_;
     speech::TPronDict dict_;
     int speaker_ = options_.speaker;
 };
 
-int speakAll(const Options& options, const std::string& dictionary, audio::WaveDevice& device) {
-    Speaker speaker(options, device);
+int speakAll(const Options& options, const std::string& dictionary, audio::WaveDevice& device,
+             const tools::TerminalSink& messages) {
+    Speaker speaker(options, device, messages);
     if (!speaker.open(dictionary)) return kFailed;
     if (!options.texts.empty()) {
         if (!tools::isUtf8(options.texts[0])) {
@@ -204,13 +208,14 @@ int run(const std::vector<std::string>& args) {
         dictionary = choice.fileName;
     }
     const env::CaptionScope caption("nerq-say");
-    env::setMessageSink(std::make_shared<tools::TerminalSink>());
+    const auto messages = std::make_shared<tools::TerminalSink>();
+    env::setMessageSink(messages);
     if (!options.play) {
         audio::NullWaveDevice silent;
-        return speakAll(options, dictionary, silent);
+        return speakAll(options, dictionary, silent, *messages);
     }
     audio::SdlWaveDevice sdl;
-    return speakAll(options, dictionary, sdl);
+    return speakAll(options, dictionary, sdl, *messages);
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=1 \
 if out=$("$say" --dict "$sample" --no-play --wav "$tmp/m.wav" 'да_стол' 2>&1); then fail "a missing word is no success"; fi
 [ "$out" = "nerq-say: nicht im Wörterbuch: стол" ] || fail "missing word: $out"
 
+# A sound file named in the string that cannot be played is reported and fails the run; a FIFO
+# does not block it.
+mkfifo "$tmp/pipe.wav"
+echo "kein Klang" > "$tmp/text.wav"
+for file in "$tmp/pipe.wav" "$tmp/text.wav"; do
+  code=0; out=$(timeout 20 "$say" --dict "$sample" --no-play --wav "$tmp/w.wav" "да_:w\"$file\"" 2>&1) || code=$?
+  [ $code -eq 1 ] || fail ":w $file: exit $code"
+  grep -q "ist nicht auffindbar, beschädigt oder keine .WAV-Datei" <<<"$out" || fail ":w $file: $out"
+done
+rm "$tmp/pipe.wav"
+
 # An output file that cannot be made is an error with its reason; the sound goes nowhere else.
 if out=$("$say" --dict "$sample" --no-play --wav /no/such/dir/x.wav 'дом' 2>&1); then fail "wrote elsewhere"; fi
 [ "$out" = "nerq-say: kann Ausgabedatei „/no/such/dir/x.wav“ nicht öffnen: Datei oder Verzeichnis nicht gefunden" ] \
