@@ -31,7 +31,9 @@ show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'
 # The talking dictionary of the sample course: what nerq-say finds for a speech string.
 say=build/tools/nerq-say/nerq-say
 printf '\n== Sprechendes Wörterbuch (nerq-say --protocol)\n'
-"$say" --no-play --wav build/demo-satz.wav --protocol 'здра́вствуйте_:P3_что_э́то_тако́е_стол'
+# "стол" is not in the dictionary: it is named on standard error and the exit code says so.
+"$say" --no-play --wav build/demo-satz.wav --protocol 'здра́вствуйте_:P3_что_э́то_тако́е_стол' ||
+  echo "(nerq-say endet mit $?: ein Wort fehlt im Wörterbuch)"
 
 # The speech engine as the viewer drives it; heard on a desktop. ./run.sh --wav OUT.wav also
 # writes what it said into OUT.wav.

@@ -242,6 +242,15 @@ TEST(TWaverFiles, FilesThatAreNeitherWavNorMp3OrCannotBePlayedRaiseTheMessage) {
     EXPECT_TRUE(rig.device.calls.empty());
 }
 
+// Reading a FIFO would wait for a writer for ever; it is refused like any unplayable file.
+TEST(TWaverFiles, AFifoIsRefusedWithoutBlocking) {
+    WaverRig rig;
+    const std::string fifo = rig.folder.path("pipe.mp3");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(rig.waver.PlayFile(fifo, 0), NerqError);
+    EXPECT_TRUE(rig.device.calls.empty());
+}
+
 TEST(TWaverFiles, AWavFileWithoutSoundQueuesNothing) {
     WaverRig rig;
     const std::string file = rig.folder.write("nodata.wav", riff(chunk("fmt ", fmtBody(1, 22050, 16)) + chunk("LIST", pattern(20))));
@@ -405,6 +414,14 @@ TEST_F(TWaverBuild, ANameThatCannotBeBuiltIsRefusedWithTheReason) {
     EXPECT_EQ(made, std::vector<std::string>{"fifo.wav"});
     EXPECT_TRUE(rig.waver.SetOutFileName(rig.folder.path("fine.wav")));
     EXPECT_EQ(rig.waver.OutFileError(), "");
+}
+
+// An empty name ends the building: no work file is left anywhere.
+TEST_F(TWaverBuild, AnEmptyNameStopsBuilding) {
+    startBuilding(TPlayMode::twBuildWavFileD, rig.folder.path("out.wav"));
+    EXPECT_TRUE(rig.waver.SetOutFileName(""));
+    EXPECT_FALSE(rig.waver.FinishWavFile());
+    EXPECT_TRUE(std::filesystem::is_empty(rig.folder.path("")));
 }
 
 }  // namespace

@@ -13,7 +13,15 @@ std::shared_ptr<MessageSink>& currentSink() {
     return sink;
 }
 
+const char* scopedCaption = nullptr;
+
 }  // namespace
+
+std::string ownerlessCaption() { return scopedCaption ? scopedCaption : "???"; }
+
+CaptionScope::CaptionScope(const char* name) noexcept : previous_(scopedCaption) { scopedCaption = name; }
+
+CaptionScope::~CaptionScope() { scopedCaption = previous_; }
 
 std::string displayText(const std::string& text) {
     return text::toDisplayUtf8(text::unixLineEnds(text), text::CodePage::Western1252);
@@ -46,7 +54,7 @@ std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink) {
 MessageSink& messageSink() { return *currentSink(); }
 
 BoxAnswer messageBox(const std::string& text, BoxButtons buttons, const std::string& caption) {
-    BoxMessage message{caption, text,
+    BoxMessage message{caption.empty() ? ownerlessCaption() : caption, text,
                        buttons == BoxButtons::Ok ? BoxIcon::Information : BoxIcon::Question, buttons};
     if (!text.empty() && text[0] == '!') {
         message.text.erase(0, 1);

@@ -12,7 +12,7 @@ enum class BoxButtons { Ok, YesNo, YesNoCancel };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 struct BoxMessage {
-    std::string caption;  // the owner window's caption, "???" without an owner
+    std::string caption;  // the owner window's caption, ownerlessCaption() without an owner
     std::string text;     // 8-bit text as the system holds it (CP1252 German, CP1251 Russian)
     BoxIcon icon = BoxIcon::Information;
     BoxButtons buttons = BoxButtons::Ok;
@@ -48,11 +48,27 @@ public:
 std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink);
 MessageSink& messageSink();
 
+// The caption of a box without an owner window: the name given by the innermost live
+// CaptionScope (the library or a command-line tool naming itself, so that the user knows who
+// speaks), else "???".
+std::string ownerlessCaption();
+
+class CaptionScope {
+public:
+    explicit CaptionScope(const char* name) noexcept;
+    ~CaptionScope();
+    CaptionScope(const CaptionScope&) = delete;
+    CaptionScope& operator=(const CaptionScope&) = delete;
+
+private:
+    const char* previous_;
+};
+
 // Shows `text` with the rules of the system's message box: a leading "!" selects the error
 // icon and is removed; a leading "$" word (up to a blank) is removed, and a "$" text with
 // nothing after that word shows no box at all (the answer is then Ok). Questions get the
-// question icon unless "!" asks for the error icon.
+// question icon unless "!" asks for the error icon. An empty caption is ownerlessCaption().
 BoxAnswer messageBox(const std::string& text, BoxButtons buttons = BoxButtons::Ok,
-                     const std::string& caption = "???");
+                     const std::string& caption = {});
 
 }  // namespace nerq::env

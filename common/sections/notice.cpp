@@ -5,7 +5,7 @@
 namespace nerq::sections {
 
 void showNotice(const std::string& text) {
-    env::messageSink().show(env::BoxMessage{"???", text, env::BoxIcon::Information, env::BoxButtons::Ok});
+    env::messageSink().show(env::BoxMessage{env::ownerlessCaption(), text, env::BoxIcon::Information, env::BoxButtons::Ok});
 }
 
 }  // namespace nerq::sections

@@ -25,8 +25,11 @@ void report(const char* exportName, const std::string& text) noexcept {
     }
 }
 
+// Every message shown while an export runs (a missing rule file, a failed call) names the
+// library, since it appears inside the caller's program.
 template <class Call, class Failed>
 std::int32_t guarded(const char* exportName, Call call, Failed failed) noexcept {
+    const nerq::env::CaptionScope caption("lingtor");
     try {
         return call();
     } catch (const std::exception& error) {

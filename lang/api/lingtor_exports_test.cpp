@@ -68,6 +68,7 @@ TEST_F(ExportGuardTest, ThrowingTranscriptionGivesAnEmptyResult) {
     EXPECT_EQ(buffer[1], '#');
     EXPECT_EQ(sink->messages.size(), 1u);
     EXPECT_EQ(sink->messages[0].icon, env::BoxIcon::Error);
+    EXPECT_EQ(sink->messages[0].caption, "lingtor");  // the library names itself in its host
     EXPECT_NE(lastMessage().find("RussIpa"), std::string::npos);
 
     EXPECT_EQ(AdaptIpa(buffer, 20, "x", 0), 0);  // a non-standard exception too

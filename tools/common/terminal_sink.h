@@ -1,6 +1,6 @@
 #pragma once
-// Command-line tools show the programs' message boxes as lines on standard error, in UTF-8 and
-// without the window caption.
+// Command-line tools show the programs' message boxes as lines on standard error, in UTF-8,
+// after the caption (the tool's name, given by its env::CaptionScope).
 #include <cstdio>
 #include <string>
 
@@ -17,9 +17,15 @@ inline void say(const std::string& cp1252) {
 class TerminalSink : public env::MessageSink {
 public:
     env::BoxAnswer show(const env::BoxMessage& message) override {
-        say(message.text);
+        say(message.caption + ": " + message.text);
+        ++shown_;
         return env::BoxAnswer::Ok;
     }
+    // How many messages were shown: a tool that was told of a problem does not end with 0.
+    int shown() const { return shown_; }
+
+private:
+    int shown_ = 0;
 };
 
 }  // namespace nerq::tools

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # lingtor end to end: UTF-8 in and out, the course found through the registry.
-set -euo pipefail
+set -uo pipefail
 lingtor=$1 nerq_reg=$2 course=$3
 export NERQ_REGISTRY_DIR=$(mktemp -d)
-trap 'rm -rf "$NERQ_REGISTRY_DIR"' EXIT
+first_registry=$NERQ_REGISTRY_DIR
+trap 'rm -rf "$first_registry" "$NERQ_REGISTRY_DIR"' EXIT
 "$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course"
 
 fails=0
@@ -25,6 +26,70 @@ expect "tolerant name look-up" "$(printf '1\tПётр')" "$("$lingtor" section '
 expect "name text: header with count" "Иван: 7 Varianten" "$("$lingtor" name --options hc 'Ваня' | sed -n 2p)"
 expect "rich name text laid out" "Ва́ня" "$("$lingtor" name --options rh 'Ваня' | sed -n 4p)"
 expect "ipa with N" "" "$("$lingtor" ipa --options N 'дом')"
+
+# The school transcription as plain Unicode: the phonetic font's signs, marks after letters.
+expect "school: ə and ʌ for the font's signs" "мəлʌко́" "$("$lingtor" school 'молоко́')"
+expect "school: optionally long н dotted below" "ва́н̤ə" "$("$lingtor" school 'ва́нна')"
+expect "school: unstressed й" "по́jизд..." "$("$lingtor" school 'по́езд...')"
+expect "school --rich: the viewer's form" 'мъл{\f3 Е}ко́' "$("$lingtor" school --rich 'молоко́')"
+[[ "$("$lingtor" school 'молоко́ объём сча́стье ва́нна' 2>&1)" != *[{}\\]* ]]; expect "school: no rich text left" 0 $?
+
+# Stdin is answered line by line as it comes: the answer to the first line arrives while the
+# input is still open.
+pipes=$(mktemp -d)
+mkfifo "$pipes/in" "$pipes/out"
+"$lingtor" school <"$pipes/in" >"$pipes/out" &
+exec 3>"$pipes/in" 4<"$pipes/out"
+echo 'дом' >&3
+read -r -t 10 first <&4
+expect "answer before the end of the input" "до́м" "${first:-}"
+exec 3>&- 4<&-
+wait
+rm -rf "$pipes"
+
+# Typed Russian: invalid UTF-8 named by its line; look-alike Latin letters and precomposed
+# accents warned about; a word without stress gets a hint. The other lines are answered.
+err=$(printf 'дом
+м\xffр\nсад\n' | "$lingtor" school 2>&1 >"$NERQ_REGISTRY_DIR/out"); code=$?
+expect "invalid UTF-8 exit" 1 $code
+expect "invalid UTF-8 message" "lingtor: Zeile 2: kein gültiges UTF-8, nicht bearbeitet" "$err"
+expect "the other lines answered" $'до́м\nса́т' "$(cat "$NERQ_REGISTRY_DIR/out")"
+err=$(printf 'молокó\nмolоко́\nмолоко\n' | "$lingtor" ipa 2>&1 >/dev/null); code=$?
+expect "warnings keep exit 0" 0 $code
+expect "precomposed accent" "lingtor: Zeile 1: „молокó“: „ó“ ist ein lateinischer Buchstabe mit Akzent; die Betonung als kyrillischen Vokal mit U+0301 schreiben: „о́“" "$(sed -n 1p <<<"$err")"
+expect "Latin letter" "lingtor: Zeile 2: „мolоко́“: lateinischer Buchstabe „o“ in einem kyrillischen Wort" "$(sed -n 2p <<<"$err")"
+expect "stress hint" "lingtor: Zeile 3: ohne Betonungszeichen, daher auf der ersten Silbe betont: „молоко“" "$(sed -n 3p <<<"$err")"
+expect "hint for an argument" "lingtor: Text 1: ohne Betonungszeichen, daher auf der ersten Silbe betont: „хорошо“" "$("$lingtor" school 'хорошо' 2>&1 >/dev/null)"
+
+# Options a command does not take are refused, not ignored.
+err=$("$lingtor" ipa --font-byte 'что' 2>&1 >/dev/null); code=$?
+expect "misspelt option exit" 2 $code
+expect "misspelt option named" "lingtor: Unbekannte Option --font-byte für ipa." "$(sed -n 1p <<<"$err")"
+
+# Without a usable course folder the commands that need it say which setting to make.
+place='R\Quorel.exe\Projects\Vosk_Tal\Dir'
+remedy="  nerq-reg set '$place' /pfad/zum/kurs"
+for registered in "" "kurs/relativ" "/no/such/course"; do
+  export NERQ_REGISTRY_DIR=$(mktemp -d)
+  [ -z "$registered" ] || "$nerq_reg" set "$place" "$registered"
+  for call in "ipa что" "section Иван" "school дом" "name Ваня" "name-parts"; do
+    err=$("$lingtor" $call 2>&1 >/dev/null); code=$?
+    expect "course '$registered', $call: exit" 1 $code
+    expect "course '$registered', $call: remedy" "$remedy" "$(tail -n 1 <<<"$err")"
+  done
+  expect "course '$registered': code strings need no course" "ma'ma" "$(printf 'ma‘ma¤\n' | "$lingtor" adapt --kind 1)"
+  rm -rf "$NERQ_REGISTRY_DIR"
+done
+# A course folder without the rule files: the library's own messages name it, and the answer
+# made without them is not a success.
+export NERQ_REGISTRY_DIR=$(mktemp -d)
+"$nerq_reg" set "$place" "$NERQ_REGISTRY_DIR"
+err=$("$lingtor" ipa 'что' 2>&1 >/dev/null); code=$?
+expect "course without rule files: exit" 1 $code
+expect "library message names it" "lingtor: $NERQ_REGISTRY_DIR/GR/JWL/ProKlit.txt nicht gef." "$(sed -n 1p <<<"$err")"
+err=$("$lingtor" section 'Иван' 2>&1 >/dev/null); code=$?
+expect "course without names files: exit" 1 $code
+[[ "$err" == lingtor:* && "$err" != *'???'* ]]; expect "names message names the library: $err" 0 $?
 
 set +e
 "$lingtor" frobnicate >/dev/null 2>&1; expect "unknown command exit" 2 $?

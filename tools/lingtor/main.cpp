@@ -1,20 +1,31 @@
 // lingtor: the language library from the terminal. Reads UTF-8 (stress as combining marks),
 // calls the library's exports in CP1251 and prints UTF-8, one result per input phrase; IPA is
 // printed as Unicode IPA unless the viewer's font bytes are asked for.
+// Exit codes: 0 done, 1 the course is not usable, the library reported a problem or an input
+// line was not read, 2 wrong call.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/env/message_box.h"
 #include "common/text/codepage.h"
 #include "common/text/line_ends.h"
 #include "common/text/marked_utf8.h"
 #include "lang/api/library.h"
 #include "lang/transcription/unicode_ipa.h"
+#include "tools/common/command_line.h"
+#include "tools/common/course_folder.h"
+#include "tools/common/guarded_main.h"
+#include "tools/common/input_lines.h"
+#include "tools/common/typed_russian.h"
 #include "tools/lingtor/cli_options.h"
 #include "tools/lingtor/export_calls.h"
+#include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
 
 namespace {
@@ -23,23 +34,37 @@ using nerq::lingtor::CommandLine;
 using nerq::text::CodePage;
 using nerq::text::fromUtf8;
 using nerq::text::markedFromUtf8;
-using nerq::text::toUtf8;
 using nerq::text::markedToUtf8;
+using nerq::text::toUtf8;
 
-constexpr std::size_t kLongestLine = 1 << 20;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// What a command reads, which decides what it needs and what is checked in its input.
+enum class Input {
+    Transcribed,  // Russian text that is transcribed: the course's rule files
+    Name,         // a Russian name: the course's names files
+    Code,         // a phonetic code string: nothing from the course
+    Nothing,      // no text, but the course's names files
+};
 
 struct Command {
     const char* name;
     const char* usage;
-    bool readsPhrases;
+    Input input;
+    std::vector<std::string> options;  // the options it takes, without "--"
     std::function<std::string(const CommandLine&, const std::string& phrase)> run;
 };
 
 std::int32_t number(const CommandLine& line, const std::string& option, std::int32_t fallback) {
     const std::string text = line.option(option);
     std::int32_t value = fallback;
-    if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        throw std::invalid_argument("--" + option + " erwartet eine ganze Zahl, nicht \"" + text + "\".");
+    const char* end = text.data() + text.size();
+    if (!text.empty()) {
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (error != std::errc() || stop != end)
+            throw std::invalid_argument("--" + option + " erwartet eine ganze Zahl, nicht \"" + text + "\".");
+    }
     return value;
 }
 
@@ -56,6 +81,12 @@ std::string unicodeIpa(const CommandLine& line, const std::string& phrase) {
     return nerq::transcription::codeToUnicodeIpa(nerq::api::Library::instance().phoneticCode(markedFromUtf8(phrase)));
 }
 
+// The viewer's rich form with --rich; otherwise plain Unicode.
+std::string school(const CommandLine& line, const std::string& phrase) {
+    if (line.has("rich")) return markedToUtf8(nerq::lingtor::russAvanesov(markedFromUtf8(phrase), "A"));
+    return nerq::lingtor::schoolToUnicode(nerq::lingtor::russAvanesov(markedFromUtf8(phrase), ""));
+}
+
 // Rich text as the viewer gets it with --rich; otherwise laid out as plain lines.
 std::string nameText(const CommandLine& line, const std::string& name) {
     std::string options = line.option("options");
@@ -70,99 +101,151 @@ std::string nameText(const CommandLine& line, const std::string& name) {
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)", true,
-         unicodeIpa},
-        {"school", "school [--rich] [TEXT...]                    Schulumschrift (RussAvanesov)", true,
-         [](const CommandLine& l, const std::string& p) {
-             return markedToUtf8(nerq::lingtor::russAvanesov(markedFromUtf8(p), l.has("rich") ? "A" : ""));
-         }},
-        {"code", "code [TEXT...]                               Lautcode der Transkription", true,
+        {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
+         Input::Transcribed, {"font-bytes", "options"}, unicodeIpa},
+        {"school", "school [--rich] [TEXT...]                    Schulumschrift (RussAvanesov), Unicode",
+         Input::Transcribed, {"rich"}, school},
+        {"code", "code [TEXT...]                               Lautcode der Transkription", Input::Transcribed, {},
          [](const CommandLine&, const std::string& p) {
              return codeOut(nerq::api::Library::instance().phoneticCode(markedFromUtf8(p)));
          }},
-        {"adapt", "adapt --kind K [CODE...]                     Lautcode neu darstellen (AdaptIpa)", true,
+        {"adapt", "adapt --kind K [CODE...]                     Lautcode neu darstellen (AdaptIpa)", Input::Code,
+         {"kind"},
          [](const CommandLine& l, const std::string& p) {
              const std::int32_t kind = number(l, "kind", 0);
              const std::string result = nerq::lingtor::adaptIpa(codeIn(p), kind);
              return (kind & 7) >= 2 ? markedToUtf8(result) : codeOut(result);
          }},
-        {"ptmodify", "ptmodify --options O [--flags N] [CODE...]   Lautcode für Rich Text (RussPTModify)", true,
+        {"ptmodify", "ptmodify --options O [--flags N] [CODE...]   Lautcode für Rich Text (RussPTModify)",
+         Input::Code, {"options", "flags"},
          [](const CommandLine& l, const std::string& p) {
              const std::string options = l.option("options");
              const std::string result = nerq::lingtor::russPtModify(codeIn(p), options, number(l, "flags", 0));
              return options.starts_with('A') ? markedToUtf8(result) : codeOut(result);
          }},
-        {"section", "section [--no-lookup] [NAME...]              Namen tolerant nachschlagen (getSectionNames)", true,
+        {"section", "section [--no-lookup] [NAME...]              Namen tolerant nachschlagen (getSectionNames)",
+         Input::Name, {"no-lookup"},
          [](const CommandLine& l, const std::string& p) {
              const auto answer = nerq::lingtor::sectionNames(markedFromUtf8(p), l.has("no-lookup"));
              return std::to_string(answer.result) + "\t" + markedToUtf8(answer.name);
          }},
-        {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)", true,
-         nameText},
-        {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", false,
-         [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
+        {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)",
+         Input::Name, {"options", "rich"}, nameText},
+        {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
+         {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
     return table;
 }
 
-void printUsage(std::FILE* to) {
-    std::fputs("Aufruf: lingtor BEFEHL [OPTIONEN] [TEXT...]\n"
-               "Ohne TEXT wird je Zeile der Standardeingabe ein Text gelesen.\n"
-               "Betonung als kombinierender Akzent nach dem Vokal (U+0301 Haupt-, U+0300 Zweit-,\n"
-               "U+0307 Nebenbetonung) oder geschrieben als \\acu vor dem Vokal.\n\nBefehle:\n",
-               to);
-    for (const Command& c : commands()) std::fprintf(to, "  %s\n", c.usage);
+std::string usageText() {
+    std::string text =
+        "Aufruf: lingtor BEFEHL [OPTIONEN] [TEXT...]\n"
+        "        lingtor --help | --version\n"
+        "Ohne TEXT wird die Standardeingabe Zeile für Zeile gelesen und jede Zeile sofort\n"
+        "beantwortet (eine Ausgabezeile je Eingabezeile).\n"
+        "Betonung als kombinierender Akzent nach dem Vokal (U+0301 Haupt-, U+0300 Zweit-,\n"
+        "U+0307 Nebenbetonung) oder geschrieben als \\acu vor dem Vokal; ein Wort ohne Betonung\n"
+        "wird auf der ersten Silbe betont (Hinweis auf der Standardfehlerausgabe).\n"
+        "school gibt Unicode aus (ə, ʌ, Längen unterstrichen); --rich die Form des Kursbetrachters.\n"
+        "Die Befehle außer adapt und ptmodify brauchen den eingetragenen Kursordner:\n"
+        "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
+        "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
+        "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
+    for (const Command& c : commands()) text += std::string("  ") + c.usage + "\n";
+    return text;
 }
 
-std::vector<std::string> phrasesOf(const CommandLine& line, bool& skipped) {
-    if (!line.texts.empty()) return line.texts;
-    std::vector<std::string> phrases;
-    std::string input;
-    for (int number = 1; std::getline(std::cin, input); ++number) {
-        if (!input.empty() && input.back() == '\r') input.pop_back();
-        if (input.size() > kLongestLine) {
-            std::fprintf(stderr, "lingtor: Zeile %d ist länger als 1 MiB und wird übersprungen.\n", number);
-            skipped = true;
-            continue;
-        }
-        phrases.push_back(std::move(input));
+const nerq::tools::ToolInfo& tool() {
+    static const std::string usage = usageText();
+    static const nerq::tools::ToolInfo info{"lingtor", usage, kUsage};
+    return info;
+}
+
+// The library's messages go to standard error as "lingtor: …"; any of them means the answer
+// was made without something it needed.
+class CountingSink : public nerq::env::StderrSink {
+public:
+    nerq::env::BoxAnswer show(const nerq::env::BoxMessage& message) override {
+        ++shown;
+        return StderrSink::show(message);
     }
-    return phrases;
+    int shown = 0;
+};
+
+void checkTyped(const Command& command, const std::string& where, const std::string& phrase) {
+    if (command.input == Input::Transcribed || command.input == Input::Name)
+        nerq::tools::warnAboutMixedScripts("lingtor", where, phrase);
+    if (command.input != Input::Transcribed) return;
+    const std::vector<std::string> words = nerq::tools::unstressedWords(phrase);
+    if (words.empty()) return;
+    std::string list;
+    for (const std::string& word : words) list += (list.empty() ? "„" : ", „") + word + "“";
+    std::fprintf(stderr, "lingtor: %s: ohne Betonungszeichen, daher auf der ersten Silbe betont: %s\n",
+                 where.c_str(), list.c_str());
 }
 
-int run(const Command& command, const CommandLine& line) {
-    bool skipped = false;
-    const std::vector<std::string> phrases =
-        command.readsPhrases ? phrasesOf(line, skipped) : std::vector<std::string>{""};
-    for (const std::string& phrase : phrases)
+int answer(const Command& command, const CommandLine& line) {
+    const auto respond = [&](const std::string& where, const std::string& phrase) {
+        checkTyped(command, where, phrase);
         std::cout << command.run(line, phrase) << '\n';
-    return skipped ? 1 : 0;
+    };
+    if (command.input == Input::Nothing) {
+        respond("", "");
+        return 0;
+    }
+    if (line.texts.empty()) {
+        const bool allRead = nerq::tools::answerInputLines(
+            std::cin, "lingtor", [&](int n, const std::string& phrase) { respond("Zeile " + std::to_string(n), phrase); });
+        return allRead ? 0 : kFailed;
+    }
+    for (std::size_t i = 0; i < line.texts.size(); ++i) {
+        if (!nerq::tools::isUtf8(line.texts[i])) {
+            std::fprintf(stderr, "lingtor: Text %zu ist kein gültiges UTF-8.\n", i + 1);
+            return kFailed;
+        }
+        respond("Text " + std::to_string(i + 1), line.texts[i]);
+    }
+    return 0;
+}
+
+int run(int argc, char** argv) {
+    if (const auto done = nerq::tools::answerHelpOrVersion(tool(), std::vector<std::string>(argv + 1, argv + argc)))
+        return *done;
+    std::string error;
+    const auto line = nerq::lingtor::parseCommandLine(argc, argv, error);
+    if (!line) return nerq::tools::usageError(tool(), error);
+    if (line->command == "help") {
+        std::cout << usageText();
+        return 0;
+    }
+    const Command* command = nullptr;
+    for (const Command& c : commands())
+        if (line->command == c.name) command = &c;
+    if (command == nullptr) return nerq::tools::usageError(tool(), "Unbekannter Befehl \"" + line->command + "\".");
+    for (const auto& [option, value] : line->options) {
+        if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
+            return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
+    }
+    if (command->input != Input::Code) {  // the rule files or the names files of the course
+        const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
+        if (!course.problem.empty()) {
+            std::fprintf(stderr, "lingtor: %s\n", course.problem.c_str());
+            return kFailed;
+        }
+    }
+    const nerq::env::CaptionScope caption("lingtor");
+    const auto sink = std::make_shared<CountingSink>();
+    nerq::env::setMessageSink(sink);
+    try {
+        const int status = answer(*command, *line);
+        return sink->shown > 0 ? kFailed : status;
+    } catch (const std::invalid_argument& bad) {
+        return nerq::tools::usageError(tool(), bad.what());
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    const auto line = nerq::lingtor::parseCommandLine(argc, argv, error);
-    if (line && (line->command == "help" || line->command == "--help" || line->command == "-h")) {
-        printUsage(stdout);
-        return 0;
-    }
-    if (!line) {
-        std::fprintf(stderr, "lingtor: %s\n", error.c_str());
-        printUsage(stderr);
-        return 2;
-    }
-    for (const Command& command : commands()) {
-        if (line->command != command.name) continue;
-        try {
-            return run(command, *line);
-        } catch (const std::invalid_argument& bad) {
-            std::fprintf(stderr, "lingtor: %s\n", bad.what());
-            return 2;
-        }
-    }
-    std::fprintf(stderr, "lingtor: Unbekannter Befehl \"%s\".\n", line->command.c_str());
-    printUsage(stderr);
-    return 2;
+    return nerq::tools::runGuarded("lingtor", kFailed, [&] { return run(argc, argv); });
 }

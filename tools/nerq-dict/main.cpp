@@ -1,11 +1,10 @@
 // nerq-dict: builds a talking dictionary from a list of recordings, lists its entries and
 // checks that they address sound that is there.
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "common/text/codepage.h"
-#include "common/text/nerq_error.h"
+#include "tools/common/command_line.h"
+#include "tools/common/guarded_main.h"
 #include "tools/nerq-dict/dict_commands.h"
 
 namespace {
@@ -17,12 +16,12 @@ constexpr const char* kHelp =
     "  nerq-dict build --name WBNAME --out ORDNER LISTE\n"
     "  nerq-dict list ORDNER/WBNAME??.AIX ...\n"
     "  nerq-dict check ORDNER/WBNAME??.AIX ...\n"
+    "  nerq-dict --help | --version\n"
     "LISTE: je Zeile Schlüssel, Zeichensatz (0/204), Sprecher, Sound-Datei, durch TAB getrennt\n";
 
-int usage(const std::string& why) {
-    std::cerr << "nerq-dict: " << why << '\n' << kHelp;
-    return ExitCode::kUsage;
-}
+const nerq::tools::ToolInfo kTool{"nerq-dict", kHelp, kUsage};
+
+int usage(const std::string& why) { return nerq::tools::usageError(kTool, why); }
 
 int runBuild(const std::vector<std::string>& args) {
     std::string name, out, list;
@@ -45,21 +44,19 @@ int run(const std::string& command, const std::vector<std::string>& args) {
     if (command == "build") return runBuild(args);
     if (command != "list" && command != "check") return usage("unbekannter Befehl: " + command);
     if (args.empty()) return usage(command + " braucht mindestens eine Indexdatei");
+    for (const std::string& arg : args)
+        if (nerq::tools::looksLikeOption(arg)) return usage("unbekannte Option für " + command + ": " + arg);
     return command == "list" ? listCommand(args) : checkCommand(args);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage("kein Befehl angegeben");
-    try {
-        return run(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const nerq::NerqError& error) {
-        std::cerr << "nerq-dict: "
-                  << nerq::text::toDisplayUtf8(error.what(), nerq::text::CodePage::Western1252) << '\n';
-        return kFailed;
-    } catch (const std::exception& error) {  // file-system errors of the standard library
-        std::cerr << "nerq-dict: " << error.what() << '\n';
-        return kFailed;
-    }
+    // Errors of our own and the standard library's file-system errors end here as "nerq-dict: …".
+    return nerq::tools::runGuarded("nerq-dict", kFailed, [&] {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (const auto done = nerq::tools::answerHelpOrVersion(kTool, args)) return *done;
+        if (args.empty()) return usage("kein Befehl angegeben");
+        return run(args[0], std::vector<std::string>(args.begin() + 1, args.end()));
+    });
 }

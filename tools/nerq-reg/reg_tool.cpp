@@ -9,6 +9,7 @@
 #include "common/text/nerq_error.h"
 #include "platform/registry/reg_writer.h"
 #include "platform/registry/registry.h"
+#include "tools/common/command_line.h"
 #include "tools/nerq-reg/reg_tool_args.h"
 
 namespace nerq::regtool {
@@ -94,7 +95,7 @@ int runRegTool(const std::vector<std::string>& args, std::ostream& out, std::ost
         run(parseArguments(args), out);
         return out.flush() ? 0 : 1;
     } catch (const UsageError& e) {
-        err << "nerq-reg: " << e.what() << '\n';
+        err << "nerq-reg: " << e.what() << '\n' << tools::usageHint("nerq-reg") << '\n';
         return 2;
     } catch (const ToolError& e) {
         err << "nerq-reg: " << e.what() << '\n';

@@ -34,7 +34,7 @@ const char* const kHelpText =
     "  nerq-reg get ORT [--value NAME] [--project PROJEKT]\n"
     "  nerq-reg import DATEI.reg\n"
     "  nerq-reg export [HKCU|HKLM|HKCR|HKEY_CURRENT_USER|HKEY_LOCAL_MACHINE|HKEY_CLASSES_ROOT|all]\n"
-    "  nerq-reg --help\n"
+    "  nerq-reg --help | --version\n"
     "\n"
     "ORT ist ein Registrierungsort wie \"R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir\": der Buchstabe vor dem\n"
     "ersten \\ wählt Hauptschlüssel und Basisschlüssel; ein Ort ohne diese Form liegt unter\n"
@@ -76,7 +76,7 @@ Arguments parseArguments(const std::vector<std::string>& args) {
     }
     const auto [least, most] = wordCount(parsed.command);
     if (words.size() < least || words.size() > most)
-        throw UsageError("Falsche Zahl von Angaben für " + args[0] + " (nerq-reg --help zeigt den Aufruf).");
+        throw UsageError("Falsche Zahl von Angaben für " + args[0] + ".");
     if (parsed.command == Command::Set || parsed.command == Command::Get) parsed.place = words[0];
     if (parsed.command == Command::Set) parsed.text = words[1];
     if (parsed.command == Command::Import || (parsed.command == Command::Export && !words.empty()))

@@ -10,7 +10,7 @@ enum ExitCode : int {
     kTimeout = 2,     // no answer, or the awaited message, in time
     kNoService = 3,   // nobody serves the conversation, window id or program
     kUsage = 4,       // bad command line
-    kBusFailure = 5,  // no session bus, or the id/name to own is taken
+    kBusFailure = 5,  // no session bus, the id/name to own is taken, or any other failure
 };
 
 inline int exitCodeOf(dde::CallStatus status) {

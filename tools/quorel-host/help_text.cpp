@@ -30,7 +30,8 @@ Optionen:
   --codepage 1251|1252   Codepage der Programmseite (Vorgabe 1251)
   --id-file DATEI   listen, wait, serve: die eigene Fensterkennung hier ablegen, sobald sie
                     gilt (die Kennung steht immer auch auf der Standardfehlerausgabe)
-  --help            diese Hilfe
+  --help, -h        diese Hilfe
+  --version         die Version
 
 Exit-Codes:
   0  Erfolg
@@ -38,7 +39,8 @@ Exit-Codes:
   2  Zeitüberschreitung: keine Antwort oder keine passende Nachricht in der Zeit
   3  nicht erreichbar: niemand bietet die Konversation, Fensterkennung oder das Programm an
   4  falscher Aufruf
-  5  kein Sitzungsbus, oder die gewünschte Fensterkennung oder Konversation ist vergeben
+  5  kein Sitzungsbus, die gewünschte Fensterkennung oder Konversation ist vergeben, oder ein
+     anderer Fehler
 )";
 
 }  // namespace nerq::quorelhost

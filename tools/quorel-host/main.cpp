@@ -6,6 +6,8 @@
 #include <map>
 
 #include "common/text/nerq_error.h"
+#include "tools/common/command_line.h"
+#include "tools/common/guarded_main.h"
 #include "tools/quorel-host/conversation_commands.h"
 #include "tools/quorel-host/exit_code.h"
 #include "tools/quorel-host/terminal.h"
@@ -36,7 +38,8 @@ int run(const std::vector<std::string>& arguments) {
         }
         return command->second(options);
     } catch (const UsageError& error) {
-        printError(std::string(error.what()) + " (quorel-host --help)");
+        printError(error.what());
+        std::cerr << tools::usageHint("quorel-host") << std::endl;
         return kUsage;
     } catch (const NerqError& error) {
         printError(errorText(error));
@@ -48,6 +51,12 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace nerq::quorelhost
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    return nerq::quorelhost::run(std::vector<std::string>(argv + 1, argv + argc));
+    return nerq::tools::runGuarded("quorel-host", nerq::quorelhost::kBusFailure, [&] {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        // Help and version need no bus.
+        const nerq::tools::ToolInfo tool{"quorel-host", nerq::quorelhost::kHelpText, nerq::quorelhost::kUsage};
+        if (const auto done = nerq::tools::answerHelpOrVersion(tool, args)) return *done;
+        QCoreApplication app(argc, argv);
+        return nerq::quorelhost::run(args);
+    });
 }
