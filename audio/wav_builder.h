@@ -4,7 +4,10 @@
 // copy, so that the target is never seen half written and is made only where the user may
 // create files.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "common/stream/temporary_sibling.h"
 
 namespace nerq::audio {
 
@@ -21,7 +24,7 @@ public:
     // Drops a build in progress and starts one for `target` with a 44-byte placeholder; false
     // when no work file can be made in the target's folder.
     bool start(const std::string& target);
-    bool active() const { return !work_.empty(); }
+    bool active() const { return work_ != nullptr; }
     // False, writing nothing, when the file would grow past kMaxWavFileBytes.
     bool append(const char* data, std::size_t length);
     // `length` bytes of silence for samples of `bits` bits.
@@ -37,7 +40,7 @@ private:
     bool fits(std::uint64_t length) const { return length <= kMaxWavFileBytes - size_; }
 
     std::string target_;
-    std::string work_;
+    std::unique_ptr<stream::TemporarySibling> work_;
     std::uint64_t size_ = 0;  // of the work file
 };
 
