@@ -9,6 +9,7 @@
 #include "speech/dictionary_files.h"
 #include "speech/index_file.h"
 #include "speech/key_text.h"
+#include "speech/playable_entry.h"
 
 namespace nerq::dict {
 namespace {
@@ -48,7 +49,7 @@ std::string problemOf(const audio::TAudioSeg& entry, SoundSizes& sizes) {
     if (entry.stop > *size)
         return "Ende " + std::to_string(entry.stop) + " liegt hinter dem Dateiende (" +
                std::to_string(*size) + " Bytes) von " + path;
-    return {};
+    return text::de(speech::unplayableReason(entry));
 }
 
 }  // namespace
