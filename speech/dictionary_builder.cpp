@@ -112,7 +112,9 @@ std::string writeFailure(const std::string& path) {
 
 // A file of the new dictionary, complete beside its final name before any file is renamed.
 std::unique_ptr<stream::TemporarySibling> writeBeside(const std::string& path, const std::string& bytes) {
-    auto file = std::make_unique<stream::TemporarySibling>(path, stream::userFileMode());
+    // Earlier builds named their temporaries "<name>.~PID.N".
+    auto file = std::make_unique<stream::TemporarySibling>(path, stream::userFileMode(),
+                                                           stream::kHiddenForm | stream::kNumberedForm);
     if (!file->valid()) throw NerqError(text::de("„" + path + "“ kann nicht angelegt werden"));
     if (!file->append(bytes.data(), bytes.size())) throw NerqError(writeFailure(path));
     return file;

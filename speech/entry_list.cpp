@@ -113,7 +113,8 @@ std::vector<ListedEntry> entriesFromFolder(const std::string& dir) {
     if (!fs::is_directory(dir, error)) throw NerqError("\"" + dir + "\" ist kein Ordner");
     std::vector<fs::path> files;
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && isSoundFileName(it->path())) files.push_back(it->path());
+        if (it->is_regular_file(error) && isSoundFileName(it->path()) && !it->path().filename().string().starts_with('.'))
+            files.push_back(it->path());
     if (error) throw NerqError("\"" + dir + "\" kann nicht gelesen werden");
     std::sort(files.begin(), files.end());
     std::vector<ListedEntry> entries;

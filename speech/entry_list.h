@@ -25,8 +25,8 @@ std::vector<ListedEntry> parseEntryList(std::string_view text, const std::string
 
 std::vector<ListedEntry> readEntryList(const std::string& path);
 
-// One entry per ".wav" or ".mp3" file of the folder (any letter case; other files are passed
-// over), in name order: the name without its extension is the key (UTF-8, stress as a
+// One entry per ".wav" or ".mp3" file of the folder (any letter case; other and hidden files
+// are passed over), in name order: the name without its extension is the key (UTF-8, stress as a
 // combining acute), charset 204 when it holds a Cyrillic letter, else 0; speaker 0.
 std::vector<ListedEntry> entriesFromFolder(const std::string& dir);
 

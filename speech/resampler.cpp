@@ -8,9 +8,9 @@ namespace nerq::speech {
 namespace {
 
 // Zero crossings of the sinc on each side: enough for speech to stay clean.
-constexpr double kZeroCrossings = 16.0;
+constexpr double kZeroCrossings = 32.0;
 // Pass band up to this share of the lower Nyquist frequency, the rest is the transition.
-constexpr double kPassBand = 0.95;
+constexpr double kPassBand = 0.9;
 
 double sinc(double x) {
     if (std::abs(x) < 1e-9) return 1.0;
