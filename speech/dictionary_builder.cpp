@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <limits>
@@ -26,10 +25,8 @@ namespace fs = std::filesystem;
 using Entries = std::vector<audio::TAudioSeg>;
 using SoundCode = std::array<char, 2>;
 
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-
 void checkName(const std::string& wbName) {
-    if (wbName.size() != 6 || !std::all_of(wbName.begin(), wbName.end(), isNameChar))
+    if (wbName.size() != 6 || !std::all_of(wbName.begin(), wbName.end(), isDictionaryNameChar))
         throw NerqError(text::de("Ungültiger Wörterbuchname „" + wbName + "“: " + kWbNameRule));
 }
 
@@ -140,7 +137,7 @@ void replaceDictionary(std::unique_ptr<stream::TemporarySibling> sound,
     for (const auto& path : old.indexFiles)
         if (std::find(written.begin(), written.end(), path) == written.end()) fs::remove(path, ignored);
     for (const auto& oldCode : old.soundCodes)
-        if (oldCode != code && std::all_of(oldCode.begin(), oldCode.end(), isNameChar))
+        if (oldCode != code && std::all_of(oldCode.begin(), oldCode.end(), isDictionaryNameChar))
             fs::remove(soundFilePath(outDir, wbName, oldCode.data()), ignored);
 }
 

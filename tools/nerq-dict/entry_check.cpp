@@ -1,6 +1,5 @@
 #include "tools/nerq-dict/entry_check.h"
 
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -35,11 +34,9 @@ private:
     std::map<std::string, std::optional<std::uintmax_t>> sizes_;
 };
 
-// A code from a foreign file must not name a file outside the folder.
-bool isSafeCodeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-
 std::string problemOf(const audio::TAudioSeg& entry, SoundSizes& sizes) {
-    if (!isSafeCodeChar(entry.soundFileCode[0]) || !isSafeCodeChar(entry.soundFileCode[1]))
+    // A code from a foreign file must not name a file outside the folder.
+    if (!speech::isDictionaryNameChar(entry.soundFileCode[0]) || !speech::isDictionaryNameChar(entry.soundFileCode[1]))
         return text::de("ungültiger Sound-Datei-Code");
     const std::string path = sizes.pathOf(entry);
     const auto size = sizes.sizeOf(path);
