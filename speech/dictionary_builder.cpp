@@ -170,6 +170,9 @@ BuiltDictionary buildDictionary(const std::string& wbName, const std::string& ou
     checkName(wbName);
     if (entries.empty())
         throw NerqError(text::de("Die Liste enthält keine Einträge; das vorhandene Wörterbuch bleibt unverändert"));
+    std::error_code error;
+    fs::create_directories(outDir, error);
+    if (error) throw NerqError(text::de("Der Ordner „" + outDir + "“ kann nicht angelegt werden"));
     const OldDictionary old = oldDictionary(outDir, wbName);
     const SoundCode code = freshSoundCode(outDir, wbName, old.soundCodes);
     std::string sounds;

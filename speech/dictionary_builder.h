@@ -23,7 +23,7 @@ struct BuiltDictionary {
     std::size_t entryCount = 0;
 };
 
-// `wbName` follows kWbNameRule; `entries` is not empty. All files are written complete beside
+// `wbName` follows kWbNameRule; `entries` is not empty; `outDir` is created when missing. All files are written complete beside
 // their final names before the first is renamed into place, so a failure (a full disk, a size
 // limit) leaves the old dictionary whole and playing its own sound. Index and sound files that
 // only the old dictionary of this name used are removed afterwards. Raises NerqError (German).

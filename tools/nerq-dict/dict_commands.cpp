@@ -1,6 +1,5 @@
 #include "tools/nerq-dict/dict_commands.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "common/text/codepage.h"
@@ -41,7 +40,6 @@ std::vector<std::string> expandIndexNames(const std::vector<std::string>& names)
 
 int buildCommand(const std::string& wbName, const std::string& outDir, const std::string& source, bool fromFolder) {
     const auto entries = fromFolder ? speech::entriesFromFolder(source) : speech::readEntryList(source);
-    std::filesystem::create_directories(outDir);
     const auto built = speech::buildDictionary(wbName, outDir, entries);
     std::cout << built.entryCount << " Einträge in " << built.indexFiles.size()
               << " Indexdateien geschrieben\n";
