@@ -109,10 +109,14 @@ done
 "$dict" check "$work/out/TESTDE??.AIX" >/dev/null
 expect "old dictionary checks fine" 0 $?
 
-printf '# nichts\n\n' >"$work/in/empty.txt"
-"$dict" build --name TESTDE --out "$work/out" "$work/in/empty.txt" >/dev/null 2>"$work/err"
-expect "empty list refused" 1 $?
-expect "empty list leaves the dictionary" "$listing" "$("$dict" list "$work/out/TESTDE??.AIX")"
+: >"$work/in/empty.txt"
+printf '# nichts\n\n' >"$work/in/comments.txt"
+for list in empty.txt comments.txt; do
+  "$dict" build --name TESTDE --out "$work/out" "$work/in/$list" >/dev/null 2>"$work/err"
+  expect "$list refused" 1 $?
+  expect "$list refused saying why" 1 "$(grep -c 'keine Einträge' "$work/err")"
+  expect "$list leaves the dictionary" "$listing" "$("$dict" list "$work/out/TESTDE??.AIX")"
+done
 
 "$dict" build --name TESTDE --out "$work/out" "$work/in/big.txt" >/dev/null
 expect "rebuild exit" 0 $?
