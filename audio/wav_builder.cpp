@@ -1,46 +1,27 @@
 #include "audio/wav_builder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "audio/wav_file.h"
 #include "common/stream/regular_file.h"
+#include "common/stream/temporary_sibling.h"
 
 namespace nerq::audio {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A new empty file "<folder>/.<name>.XXXXXX" beside `target`; empty when none can be made.
-std::string makeSibling(const std::string& target) {
-    const fs::path path(target);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return {};
-    ::close(fd);
-    return pattern;
-}
-
-mode_t modeFor(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool syncFile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+bool copyInto(const std::string& source, stream::TemporarySibling& copy) {
+    std::ifstream in(source, std::ios::binary);
+    char block[65536];
+    while (in) {
+        in.read(block, sizeof block);
+        if (in.gcount() > 0 && !copy.append(block, std::size_t(in.gcount()))) return false;
+    }
+    return in.eof();
 }
 
 }  // namespace
@@ -56,9 +37,13 @@ bool WavBuilder::start(const std::string& target) {
         startError_ = fs::is_directory(existing) ? EISDIR : stream::kNotRegularFile;
         return false;
     }
-    work_ = makeSibling(target);
-    startError_ = work_.empty() ? errno : 0;
-    if (work_.empty()) return false;
+    auto work = std::make_unique<stream::TemporarySibling>(target, stream::userFileMode());
+    if (!work->valid()) {
+        startError_ = errno;
+        return false;
+    }
+    work_ = std::move(work);
+    startError_ = 0;
     target_ = target;
     size_ = 0;
     const char placeholder[kWavHeaderSize] = {};
@@ -69,7 +54,7 @@ bool WavBuilder::start(const std::string& target) {
 }
 
 bool WavBuilder::append(const char* data, std::size_t length) {
-    if (!active() || !fits(length) || !appendToFile(work_, data, length)) return false;
+    if (!active() || !fits(length) || !work_->append(data, length)) return false;
     size_ += length;
     return true;
 }
@@ -86,23 +71,15 @@ bool WavBuilder::appendSilence(std::uint64_t length, int bits) {
 }
 
 bool WavBuilder::finish(int channels, std::uint32_t rate, int bits) {
-    return active() && writeWavHeader(work_, channels, rate, bits) && publish();
+    return active() && writeWavHeader(work_->path(), channels, rate, bits) && publish();
 }
 
+// The work file goes on growing, so a copy of it replaces the target.
 bool WavBuilder::publish() const {
-    const std::string copy = makeSibling(target_);
-    if (copy.empty()) return false;
-    std::error_code error;
-    const bool done = fs::copy_file(work_, copy, fs::copy_options::overwrite_existing, error) &&
-                      ::chmod(copy.c_str(), modeFor(target_)) == 0 && syncFile(copy) &&
-                      ::rename(copy.c_str(), target_.c_str()) == 0;
-    if (!done) ::unlink(copy.c_str());
-    return done;
+    stream::TemporarySibling copy(target_, stream::userFileMode());
+    return copy.valid() && copyInto(work_->path(), copy) && copy.commit();
 }
 
-void WavBuilder::discard() {
-    if (!work_.empty()) ::unlink(work_.c_str());
-    work_.clear();
-}
+void WavBuilder::discard() { work_.reset(); }
 
 }  // namespace nerq::audio

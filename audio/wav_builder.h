@@ -4,7 +4,10 @@
 // copy, so that the target is never seen half written and is made only where the user may
 // create files.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "common/stream/temporary_sibling.h"
 
 namespace nerq::audio {
 
@@ -23,7 +26,7 @@ public:
     // a plain file. startError() then tells why (an errno value or stream::kNotRegularFile).
     bool start(const std::string& target);
     int startError() const { return startError_; }
-    bool active() const { return !work_.empty(); }
+    bool active() const { return work_ != nullptr; }
     // False, writing nothing, when the file would grow past kMaxWavFileBytes.
     bool append(const char* data, std::size_t length);
     // `length` bytes of silence for samples of `bits` bits.
@@ -39,7 +42,7 @@ private:
     bool fits(std::uint64_t length) const { return length <= kMaxWavFileBytes - size_; }
 
     std::string target_;
-    std::string work_;
+    std::unique_ptr<stream::TemporarySibling> work_;
     std::uint64_t size_ = 0;  // of the work file
     int startError_ = 0;
 };

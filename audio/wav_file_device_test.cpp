@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+
 #include "audio/audio_test_util.h"
 
 namespace nerq::audio {
@@ -29,6 +32,20 @@ TEST(WavFileWaveDevice, WritesWhatItPlaysAndKeepsOneFormat) {
     EXPECT_EQ(readFile(target), wavFile(2, 44100, 16, a + b + a));
     WavFileWaveDevice nowhere("/proc/no-such-place/x.wav");
     EXPECT_NE(nowhere.open(kWaveMapper, {16, 1, 22050}, notify), kDeviceOk);
+}
+
+TEST(WavFileWaveDevice, AStartRemovesTheWorkFilesOfAKilledBuildOfTheSameFile) {
+    stream::TestFolder folder;
+    const std::string stale = folder.write(".played.wav.Ab12Cd", "half");
+    const std::string fresh = folder.write(".played.wav.Ef34Gh", "another build at work");
+    const std::string other = folder.write(".other.wav.Ij56Kl", "not ours");
+    for (const auto& file : {stale, other}) stream::setModificationTime(file, std::time(nullptr) - 120);
+    WavFileWaveDevice device(folder.path("played.wav"));
+    ASSERT_EQ(device.open(kWaveMapper, {16, 1, 22050}, [](DeviceEvent, std::uint64_t) {}), kDeviceOk);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    ASSERT_EQ(device.close(), kDeviceOk);
 }
 
 }  // namespace

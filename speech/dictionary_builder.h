@@ -9,8 +9,13 @@
 
 namespace nerq::speech {
 
-// The code of the one sound file the builder writes: WBName + "00.rso".
+// The code of the sound file of a first build: WBName + "00.rso". A rebuild takes the next
+// free code, so the old index files keep addressing their own sound until they are replaced.
 inline constexpr char kBuiltSoundFileCode[2] = {'0', '0'};
+
+// The rule for a dictionary name, as the tools state it.
+inline constexpr const char* kWbNameRule =
+    "genau sechs Zeichen aus Buchstaben A–Z/a–z, Ziffern, „_“ und „-“";
 
 struct BuiltDictionary {
     std::vector<std::string> indexFiles;  // paths, ascending by index byte
@@ -18,9 +23,10 @@ struct BuiltDictionary {
     std::size_t entryCount = 0;
 };
 
-// `wbName` must have six characters and no '/'. Index files of the same name left in the
-// folder by an earlier build are removed. Every file is written to a temporary file and
-// renamed. Raises NerqError (German).
+// `wbName` follows kWbNameRule; `entries` is not empty; `outDir` is created when missing. All files are written complete beside
+// their final names before the first is renamed into place, so a failure (a full disk, a size
+// limit) leaves the old dictionary whole and playing its own sound. Index and sound files that
+// only the old dictionary of this name used are removed afterwards. Raises NerqError (German).
 BuiltDictionary buildDictionary(const std::string& wbName, const std::string& outDir,
                                 const std::vector<ListedEntry>& entries);
 

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "audio/wav_file.h"
 #include "common/stream/test_folder.h"
+#include "common/text/codepage.h"
 #include "common/text/key_compare.h"
 #include "common/text/nerq_error.h"
 #include "speech/dictionary_files.h"
 #include "speech/dictionary_format.h"
 #include "speech/index_file.h"
 #include "speech/key_text.h"
+#include "speech/playable_entry.h"
 #include "speech/pron_dict.h"
 
 namespace nerq::speech {
@@ -25,10 +28,16 @@ std::string samples(std::size_t count, char seed) {
 }
 
 std::string writeWav(const stream::TestFolder& folder, const std::string& name, int channels, int bits,
-                     const std::string& data) {
-    const std::string wav =
-        audio::wavHeader(channels, 22050, audio::kWavHeaderSize + std::int64_t(data.size()), bits);
+                     const std::string& data, std::uint32_t rate = 22050) {
+    const std::string wav = audio::wavHeader(channels, rate, audio::kWavHeaderSize + std::int64_t(data.size()), bits);
     return folder.write(name, wav + data);
+}
+
+std::string hiddenFilesIn(const std::string& dir) {
+    std::string names;
+    for (const auto& item : std::filesystem::directory_iterator(dir))
+        if (item.path().filename().string().starts_with(".")) names += item.path().filename().string() + " ";
+    return names;
 }
 
 struct Recording {
@@ -110,12 +119,109 @@ TEST_F(DictionaryBuilder, IndexFilesSplitByFirstCollationByteAndSorted) {
     EXPECT_EQ(last[1].key, keyFromUtf8("дом", 204));
 }
 
-TEST_F(DictionaryBuilder, StereoAnd8BitSetTheSoundFlags) {
-    writeWav(folder, "s.wav", 2, 8, samples(8, 9));
-    const auto built = buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, folder.path("s.wav")}});
-    const auto entries = readIndexFile(built.indexFiles.at(0));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].soundFlags, 8);
+TEST_F(DictionaryBuilder, StereoIsMixedDownToMonoAndKeepsItsSampleSize) {
+    // 8-bit frames (left, right): (0x80, 0x90) (0x10, 0x30) (0xFF, 0xFD)
+    writeWav(folder, "s8.wav", 2, 8, std::string("\x80\x90\x10\x30\xFF\xFD", 6));
+    // 16-bit frames: (1000, 3000) (-2000, -4000)
+    writeWav(folder, "s16.wav", 2, 16, std::string("\xE8\x03\xB8\x0B\x30\xF8\x60\xF0", 8));
+    const auto built = buildDictionary("TESTDE", folder.path(""),
+                                       {{"a", 0, 0, folder.path("s8.wav")}, {"b", 0, 0, folder.path("s16.wav")}});
+    std::vector<audio::TAudioSeg> entries;
+    for (const auto& file : built.indexFiles)
+        for (const auto& e : readIndexFile(file)) entries.push_back(e);
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string sounds = stream::TestFolder::read(built.soundFile);
+    EXPECT_EQ(entries[0].soundFlags, 0);
+    EXPECT_EQ(sounds.substr(entries[0].start, entries[0].stop - entries[0].start), "\x88\x20\xFE");
+    EXPECT_EQ(entries[1].soundFlags, 1);
+    EXPECT_EQ(sounds.substr(entries[1].start, entries[1].stop - entries[1].start),
+              std::string("\xD0\x07\x48\xF4", 4));  // 2000, -3000
+    for (const auto& e : entries) EXPECT_EQ(e.sampleRate, 22050);
+}
+
+TEST_F(DictionaryBuilder, OtherRatesAreResampledToADictionaryRate) {
+    const struct {
+        std::uint32_t rate;
+        std::uint16_t expected;
+    } cases[] = {{8000, 11025}, {11025, 11025}, {16000, 22050}, {32000, 44100}, {48000, 44100}, {96000, 44100}};
+    for (const auto& c : cases) {
+        const std::size_t frames = c.rate / 10;  // 100 ms
+        writeWav(folder, "r.wav", 1, 16, std::string(frames * 2, '\0'), c.rate);
+        const auto built = buildDictionary("TESTDE", folder.path(""), {{"r", 0, 0, folder.path("r.wav")}});
+        const auto entry = readIndexFile(built.indexFiles.at(0)).at(0);
+        EXPECT_EQ(entry.sampleRate, c.expected) << c.rate;
+        const std::size_t expectedFrames = (frames * c.expected + c.rate - 1) / c.rate;  // the same 100 ms
+        EXPECT_EQ(entry.stop - entry.start, expectedFrames * 2) << c.rate;
+        EXPECT_EQ(unplayableReason(entry), "");
+    }
+}
+
+TEST_F(DictionaryBuilder, SoundTheEngineCannotPlayIsRefusedNamingTheFile) {
+    const std::string testdata = NERQ_AUDIO_TESTDATA "/";
+    folder.write("empty.wav", audio::wavHeader(1, 22050, audio::kWavHeaderSize + 2, 16));  // data: none
+    const struct {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {folder.path("empty.wav"), "kein Sound"},
+        {testdata + "tone_22050_stereo_56k.mp3", "Bitrate 56"},
+        {testdata + "tone_32000_mono_48k_info.mp3", "32000 Hz, Mono"},
+    };
+    for (const auto& c : cases) {
+        try {
+            buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, c.file}});
+            ADD_FAILURE() << c.file;
+        } catch (const NerqError& error) {
+            const std::string message = text::toDisplayUtf8(error.what(), text::CodePage::Western1252);
+            EXPECT_NE(message.find(c.file), std::string::npos) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
+    EXPECT_TRUE(findIndexFiles(folder.path(""), "TESTDE").empty());
+}
+
+TEST_F(DictionaryBuilder, ARebuildTakesANewSoundFileAndRemovesTheOldOne) {
+    const auto first = buildDictionary("TESTDE", folder.path(""), list());
+    EXPECT_EQ(std::filesystem::path(first.soundFile).filename(), "TESTDE00.rso");
+    const auto second = buildDictionary("TESTDE", folder.path(""), list());
+    EXPECT_EQ(std::filesystem::path(second.soundFile).filename(), "TESTDE01.rso");
+    EXPECT_FALSE(std::filesystem::exists(first.soundFile));
+    for (const auto& file : second.indexFiles)
+        for (const auto& e : readIndexFile(file)) EXPECT_EQ(std::string(e.soundFileCode, 2), "01");
+    const auto third = buildDictionary("TESTDE", folder.path(""), list());
+    EXPECT_EQ(third.soundFile, first.soundFile);
+    EXPECT_FALSE(std::filesystem::exists(second.soundFile));
+    EXPECT_EQ(hiddenFilesIn(folder.path("")), "");
+}
+
+// The dictionary as a reader hears it: the sound of each key.
+std::map<std::string, std::string> soundsByKey(const std::string& dir) {
+    std::map<std::string, std::string> sounds;
+    for (const auto& file : findIndexFiles(dir, "TESTDE")) {
+        if (!std::filesystem::is_regular_file(file)) continue;
+        for (const auto& e : readIndexFile(file)) {
+            const std::string all = stream::TestFolder::read(soundFilePath(dir, "TESTDE", e.soundFileCode));
+            sounds[e.key + "/" + std::to_string(e.speaker)] = all.substr(e.start, e.stop - e.start);
+        }
+    }
+    return sounds;
+}
+
+TEST_F(DictionaryBuilder, AFailedOrEmptyRebuildLeavesTheOldDictionaryPlayingItsOwnSound) {
+    buildDictionary("TESTDE", folder.path(""), list());
+    const auto before = soundsByKey(folder.path(""));
+    ASSERT_EQ(before.size(), recordings.size());
+    EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), {}), NerqError);
+    EXPECT_EQ(soundsByKey(folder.path("")), before);
+    // A folder where the new index file for "Z" must go: its rename fails after the sound file
+    // and the index files before it were put in place, which address the new sound file.
+    std::filesystem::create_directory(folder.path("TESTDE5A.AIX"));
+    writeWav(folder, "z.wav", 1, 16, samples(30, 7));
+    auto entries = list();
+    entries.push_back({"Zug", 0, 0, folder.path("z.wav")});
+    EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), entries), NerqError);
+    EXPECT_EQ(soundsByKey(folder.path("")), before);
+    EXPECT_EQ(hiddenFilesIn(folder.path("")), "");
 }
 
 TEST_F(DictionaryBuilder, ARebuildRemovesIndexFilesItNoLongerWrites) {
@@ -127,7 +233,14 @@ TEST_F(DictionaryBuilder, ARebuildRemovesIndexFilesItNoLongerWrites) {
 }
 
 TEST_F(DictionaryBuilder, RefusesBadNamesAndSoundFiles) {
-    EXPECT_THROW(buildDictionary("KURZ", folder.path(""), {}), NerqError);
+    for (const char* name : {"KURZ", "SIEBENN", "A/B/CD", "AB..CD", "DÖM12"}) {
+        try {
+            buildDictionary(name, folder.path(""), list());
+            ADD_FAILURE() << name;
+        } catch (const NerqError& error) {
+            EXPECT_NE(std::string(error.what()).find("sechs Zeichen aus Buchstaben"), std::string::npos) << name;
+        }
+    }
     folder.write("not.wav", "kein Sound");
     EXPECT_THROW(buildDictionary("TESTDE", folder.path(""), {{"x", 0, 0, folder.path("not.wav")}}),
                  NerqError);

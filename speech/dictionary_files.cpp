@@ -58,4 +58,8 @@ std::string soundFilePath(const std::string& dir, const std::string& wbName, con
     return (fs::path(dir) / (wbName + code[0] + code[1] + ".rso")).string();
 }
 
+bool isDictionaryNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+}
+
 }  // namespace nerq::speech

@@ -24,4 +24,8 @@ std::vector<std::string> findIndexFiles(const std::string& dir, const std::strin
 
 std::string soundFilePath(const std::string& dir, const std::string& wbName, const char code[2]);
 
+// The characters of dictionary names and sound-file codes: ASCII letters, digits, "_" and "-",
+// so that no name read from a file leads out of the folder.
+bool isDictionaryNameChar(char c);
+
 }  // namespace nerq::speech

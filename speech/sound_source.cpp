@@ -1,5 +1,6 @@
 #include "speech/sound_source.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "audio/mpeg_frame.h"
@@ -7,6 +8,8 @@
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
 #include "speech/index_file.h"
+#include "speech/pcm_conversion.h"
+#include "speech/playable_entry.h"
 
 namespace nerq::speech {
 namespace {
@@ -37,6 +40,17 @@ std::string slice(const std::string& path, std::int64_t offset, std::int64_t len
     return all.substr(from, static_cast<std::size_t>(length));
 }
 
+// The same rules as for the entries of existing dictionaries; MP3 frames cannot be converted.
+void checkPlayable(const SoundSource& source, const std::string& path) {
+    audio::TAudioSeg entry;
+    entry.stop = std::uint32_t(std::min<std::size_t>(source.bytes.size(), 1));
+    entry.sampleRate = source.sampleRate;
+    entry.format = source.format;
+    entry.soundFlags = source.soundFlags;
+    if (const std::string reason = unplayableReason(entry); !reason.empty())
+        throw NerqError(text::de("\"" + path + "\": " + reason));
+}
+
 SoundSource fromMp3(const std::string& path, const audio::Mp3FileInfo& mp3) {
     SoundSource source;
     source.bytes = slice(path, mp3.dataOffset, mp3.dataLength);
@@ -44,16 +58,20 @@ SoundSource fromMp3(const std::string& path, const audio::Mp3FileInfo& mp3) {
     source.format = formatOfBitRate(mp3.frame.bitRate, path);
     // MP3 decodes to 16-bit samples.
     source.soundFlags = static_cast<std::uint8_t>(1 | (mp3.frame.channels() == 2 ? 8 : 0));
+    checkPlayable(source, path);
     return source;
 }
 
 SoundSource fromWav(const std::string& path, const audio::WavInfo& wav) {
     if (!audio::isPlayableWav(wav))
         throw NerqError("\"" + path + "\": nur PCM mit 8 oder 16 Bit, mono oder stereo");
+    const PcmSound converted = toDictionaryPcm(
+        {slice(path, wav.dataOffset, wav.dataLength), int(wav.channels), int(wav.bits), std::uint32_t(wav.rate)});
     SoundSource source;
-    source.bytes = slice(path, wav.dataOffset, wav.dataLength);
-    source.sampleRate = entryRate(static_cast<long>(wav.rate), path);
-    source.soundFlags = static_cast<std::uint8_t>((wav.bits == 16 ? 1 : 0) | (wav.channels == 2 ? 8 : 0));
+    source.bytes = converted.bytes;
+    source.sampleRate = entryRate(static_cast<long>(converted.rate), path);
+    source.soundFlags = static_cast<std::uint8_t>(converted.bits == 16 ? 1 : 0);
+    checkPlayable(source, path);
     return source;
 }
 

@@ -8,8 +8,8 @@
 
 namespace nerq::sections {
 
-// Calls write with a stream open on the temporary file, then replaces path by it. The new file
-// keeps the mode of the file it replaces. Raises "\"<path>\" kann nicht geschrieben werden" when
+// Calls write with a stream open on the temporary file, then replaces path by it (a symbolic
+// link by the file it names). The new file keeps the mode of the file it replaces. Raises "\"<path>\" kann nicht geschrieben werden" when
 // the file cannot be made or replaced, and the stream's errors; the target is then unchanged.
 void writeFileAtomically(const std::string& path, const std::function<void(stream::TFStream&)>& write);
 

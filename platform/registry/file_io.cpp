@@ -1,5 +1,7 @@
 #include "platform/registry/file_io.h"
 
+#include "common/stream/temporary_sibling.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -20,16 +22,6 @@ std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * kN
 
 FileStamp stampFrom(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
-}
-
-bool writeAll(int fd, const std::string& content) {
-    for (size_t done = 0; done < content.size();) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -96,16 +88,8 @@ UniqueFd lockExclusive(const std::string& lockFile) {
 }
 
 bool replaceFile(const std::string& path, const std::string& content) {
-    std::string temporary = path + ".XXXXXX";
-    UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd) return false;
-    const bool written = writeAll(fd.get(), content) && ::fsync(fd.get()) == 0;
-    const bool closed = ::close(fd.release()) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    // Hives are private to the user; earlier versions left "<hive>.XXXXXX" behind.
+    return stream::replaceFileContent(path, content, 0600, stream::kHiddenForm | stream::kSuffixedForm);
 }
 
 std::string folderOf(const std::string& path) {

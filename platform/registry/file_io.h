@@ -54,7 +54,8 @@ bool makeFolders(const std::string& folder);
 // Blocks until this process holds the exclusive lock on `lockFile` (created when missing); the
 // lock lasts as long as the descriptor.
 UniqueFd lockExclusive(const std::string& lockFile);
-// Writes a temporary file beside `path` (mode 0600), syncs it and renames it over `path`.
+// Writes a temporary file beside `path` (mode 0600 when new), syncs it and renames it over
+// `path`; a symbolic link is written through to the file it names.
 bool replaceFile(const std::string& path, const std::string& content);
 
 std::string folderOf(const std::string& path);

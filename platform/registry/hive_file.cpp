@@ -26,22 +26,33 @@ const Hive& HiveFile::current() {
 }
 
 bool HiveFile::update(const std::function<bool(Hive&)>& change) {
-    if (!makeFolders(folderOf(path_))) return false;
+    lastError_.clear();
+    const std::string cannotWrite = "Die Registrierungsdatei " + path_ + " kann nicht geschrieben werden";
+    if (!makeFolders(folderOf(path_))) return fail(cannotWrite + " (Ordner fehlt)");
     const UniqueFd lock = lockExclusive(path_ + ".lock");
-    if (!lock) return false;
+    if (!lock) return fail(cannotWrite + " (keine Sperre)");
     const auto text = readUnderLock();
-    if (!text) return false;
-    Hive hive = hiveFromText(*text);
+    if (!text) return fail("Die Registrierungsdatei " + path_ + " kann nicht gelesen werden");
+    std::vector<SkippedLine> skipped;
+    Hive hive = hiveFromText(*text, &skipped);
+    if (!skipped.empty())
+        return fail(describeSkippedLine(path_, skipped.front()) +
+                    ": Zeile nicht lesbar; die Datei wird nicht überschrieben, bis sie berichtigt ist");
     if (!change(hive)) return true;
     std::string saved = hiveToText(hive);
     const auto stamp = replaceFile(path_, saved) ? stampOf(path_) : std::nullopt;
     if (!stamp) {
         forget();
-        return false;
+        return fail(cannotWrite);
     }
     hive_ = std::move(hive);
     cache_ = Cache{std::move(saved), *stamp, isSettled(*stamp)};
     return true;
+}
+
+bool HiveFile::fail(std::string why) {
+    lastError_ = std::move(why);
+    return false;
 }
 
 void HiveFile::remember(std::string text, const FileStamp& stamp) {

@@ -20,9 +20,12 @@ public:
     const Hive& current();
 
     // Under the writers' lock: reads the file afresh, lets `change` edit it and saves the result
-    // when `change` reports a change. False when the file could not be read or saved; then the
-    // file is left as it was.
+    // when `change` reports a change. False when the file could not be read or saved, or holds
+    // lines that cannot be read (writing it would lose them); then the file is left as it was
+    // and lastError() says why.
     bool update(const std::function<bool(Hive&)>& change);
+    // German (UTF-8); empty after a successful update.
+    const std::string& lastError() const { return lastError_; }
 
 private:
     struct Cache {
@@ -34,7 +37,10 @@ private:
     void forget();
     std::optional<std::string> readUnderLock() const;
 
+    bool fail(std::string why);
+
     std::string path_;
+    std::string lastError_;
     std::optional<Cache> cache_;
     Hive hive_;
 };

@@ -4,9 +4,11 @@
 
 namespace nerq::registry {
 
-Hive hiveFromText(std::string_view text) {
+Hive hiveFromText(std::string_view text, std::vector<SkippedLine>* skipped) {
     Hive hive;
-    for (const RegSection& section : parseRegText(text).sections) applySection(hive, section.path, section);
+    RegDocument document = parseRegText(text);
+    for (const RegSection& section : document.sections) applySection(hive, section.path, section);
+    if (skipped) *skipped = std::move(document.skipped);
     return hive;
 }
 

@@ -8,7 +8,8 @@
 
 namespace nerq::registry {
 
-Hive hiveFromText(std::string_view text);
+// The keys of a hive file; `skipped` receives the lines that could not be read.
+Hive hiveFromText(std::string_view text, std::vector<SkippedLine>* skipped = nullptr);
 std::string hiveToText(const Hive& hive);
 
 // Applies one parsed section at `path` of `hive`; a path beyond the limits is skipped.

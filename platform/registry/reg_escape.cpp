@@ -98,7 +98,9 @@ std::string escapeKeyName(std::string_view name) {
     std::string out;
     for (char c : name) {
         const auto b = static_cast<unsigned char>(c);
-        if (printableAscii(b) && c != ']' && c != '%') {
+        // A "-" at the start of "[...]" would read back as "remove this key".
+        const bool leadingDash = c == '-' && out.empty();
+        if (printableAscii(b) && c != ']' && c != '%' && !leadingDash) {
             out += c;
         } else {
             out += '%';

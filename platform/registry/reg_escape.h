@@ -3,7 +3,7 @@
 // Quoted strings (value names and data) use C escapes: \\ \" \r \n \t and \xNN for every byte
 // that is not printable ASCII. Key path elements cannot use a backslash escape, because the
 // backslash separates them ("\x86" would be ambiguous), so they use %NN instead for the bytes that
-// are not printable ASCII and for "]" and "%".
+// are not printable ASCII, for "]" and "%", and for a "-" that begins a name.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -41,14 +41,18 @@ public:
         if (end == std::string_view::npos) end = text_.size();
         std::string_view line = text_.substr(pos_, end - pos_);
         pos_ = end + 1;
+        ++number_;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return line;
     }
     std::optional<std::string_view> peek() const { return Lines(*this).next(); }
+    // The number of the line next() gave last, counted from 1.
+    size_t number() const { return number_; }
 
 private:
     std::string_view text_;
     size_t pos_ = 0;
+    size_t number_ = 0;
 };
 
 std::string utf16LeToUtf8(std::string_view bytes) {
@@ -65,6 +69,8 @@ std::string utf16LeToUtf8(std::string_view bytes) {
     }
     return out;
 }
+
+bool isComment(std::string_view line) { return line.front() == ';' || line.front() == '#'; }
 
 bool isHeader(std::string_view line) {
     return line == "REGEDIT4" || line == "Windows Registry Editor Version 5.00";
@@ -172,19 +178,31 @@ RegDocument parseRegText(std::string_view text) {
     bool inSection = false;  // false before the first key and after a damaged key line
     while (const auto raw = lines.next()) {
         const std::string_view line = trimmed(*raw);
-        if (line.empty()) continue;
-        if (firstLine) document.hasHeader = isHeader(line);
-        firstLine = false;
-        if (line.front() == '[') {
+        if (line.empty() || isComment(line)) continue;
+        const size_t number = lines.number();
+        bool understood = false;
+        if (firstLine && isHeader(line)) {
+            document.hasHeader = understood = true;
+        } else if (line.front() == '[') {
             auto section = parseKeyLine(line);
-            inSection = section.has_value();
+            inSection = understood = section.has_value();
             if (section) document.sections.push_back(std::move(*section));
         } else if (line.front() == '"' || line.front() == '@') {
             auto entry = parseValueLine(line, lines);
-            if (entry && inSection) document.sections.back().entries.push_back(std::move(*entry));
+            understood = entry && inSection;
+            if (understood) document.sections.back().entries.push_back(std::move(*entry));
         }
+        firstLine = false;
+        if (!understood) document.skipped.push_back({number, std::string(*raw)});
     }
     return document;
+}
+
+std::string describeSkippedLine(const std::string& file, const SkippedLine& line) {
+    constexpr size_t kShown = 60;
+    std::string shown = quoteString(std::string_view(line.text).substr(0, kShown));
+    if (line.text.size() > kShown) shown += " ...";
+    return file + ", Zeile " + std::to_string(line.number) + ": " + shown;
 }
 
 }  // namespace nerq::registry

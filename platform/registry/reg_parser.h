@@ -1,7 +1,8 @@
 #pragma once
 // Reads .reg text: our own hive files as well as files that users, install scripts and other
-// tools wrote. Nothing in the text can make it fail: comments, blank lines, CRLF line ends and
-// lines it does not understand are skipped, a damaged line is dropped and the rest is kept.
+// tools wrote. Nothing in the text can make it fail: comments (";" or "#"), blank lines and CRLF
+// line ends are read over; a line it does not understand is listed as skipped and the rest is
+// kept, so a caller can refuse to write back a file that would lose it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,19 @@ struct RegSection {
     std::vector<RegEntry> entries;
 };
 
+struct SkippedLine {
+    std::size_t number = 0;  // counted from 1
+    std::string text;
+};
+
 struct RegDocument {
     bool hasHeader = false;  // first line "REGEDIT4" or "Windows Registry Editor Version 5.00"
     std::vector<RegSection> sections;
+    std::vector<SkippedLine> skipped;
 };
+
+// "<file>, Zeile <n>: <the line as a quoted .reg string, shortened>" (UTF-8, ASCII only).
+std::string describeSkippedLine(const std::string& file, const SkippedLine& line);
 
 // UTF-16LE text (with its byte order mark) is read as UTF-8.
 RegDocument parseRegText(std::string_view text);

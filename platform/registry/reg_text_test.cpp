@@ -110,9 +110,17 @@ void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
 
 class DamagedLines : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedLines, AreDroppedAndTheRestIsKept) {
+TEST_P(DamagedLines, AreDroppedAndReportedAndTheRestIsKept) {
     const std::string text = "REGEDIT4\n[K]\n" + GetParam().input + "\n\"z\"=\"ok\"\n";
     EXPECT_EQ(canonical(text), "REGEDIT4\n\n[K]\n" + GetParam().expected + "\"z\"=\"ok\"\n\n");
+    const auto skipped = parseRegText(text).skipped;
+    if (GetParam().expected.empty()) {
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped[0].number, 3u);
+        EXPECT_EQ(skipped[0].text, GetParam().input);
+    } else {
+        EXPECT_TRUE(skipped.empty()) << "what is kept is not reported";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,10 +155,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegText, ValuesAfterADamagedKeyLineDoNotLandInTheKeyBefore) {
     const std::string text = "REGEDIT4\n[A]\n\"a\"=\"1\"\n[B\n\"b\"=\"2\"\n[C]\n\"c\"=\"3\"\n";
     EXPECT_EQ(canonical(text), "REGEDIT4\n\n[A]\n\"a\"=\"1\"\n\n[C]\n\"c\"=\"3\"\n\n");
+    const auto skipped = parseRegText(text).skipped;
+    ASSERT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(skipped[0].number, 4u);
+    EXPECT_EQ(skipped[1].number, 5u);
 }
 
-TEST(RegText, ValuesBeforeTheFirstKeyAreDropped) {
+TEST(RegText, CommentsBlankLinesAndTheHeaderAreNotReported) {
+    EXPECT_TRUE(parseRegText("REGEDIT4\r\n\r\n; note\n  # other tool\n[A]\n@=\"1\"\n").skipped.empty());
+    const auto skipped = parseRegText("[A]\nREGEDIT4\n").skipped;
+    ASSERT_EQ(skipped.size(), 1u) << "a header is one only on the first line";
+    EXPECT_EQ(skipped[0].number, 2u);
+}
+
+TEST(RegText, ASkippedLineIsDescribedInAsciiAndShortened) {
+    EXPECT_EQ(describeSkippedLine("/h/user.reg", {7, "\"a\"=\xff"}), "/h/user.reg, Zeile 7: \"\\\"a\\\"=\\xff\"");
+    EXPECT_EQ(describeSkippedLine("f", {1, std::string(100, 'x')}), "f, Zeile 1: \"" + std::string(60, 'x') + "\" ...");
+}
+
+TEST(RegText, ValuesBeforeTheFirstKeyAreDroppedAndReported) {
     EXPECT_EQ(canonical("\"a\"=\"1\"\n@=\"2\"\n"), "REGEDIT4\n\n");
+    EXPECT_EQ(parseRegText("\"a\"=\"1\"\n@=\"2\"\n").skipped.size(), 2u);
+}
+
+TEST(RegText, ALeadingDashOfAKeyNameIsEscaped) {
+    Hive hive;
+    hive.setValue({"-kurs", "a-b", "-"}, "", Value::string("x"));
+    const std::string text = hiveToText(hive);
+    EXPECT_EQ(text, "REGEDIT4\n\n[%2dkurs]\n\n[%2dkurs\\a-b]\n\n[%2dkurs\\a-b\\%2d]\n@=\"x\"\n\n");
+    EXPECT_NE(hiveFromText(text).find({"-kurs", "a-b", "-"}), nullptr);
 }
 
 TEST(RegText, ATruncatedFileKeepsEveryLineBeforeTheCut) {

@@ -23,6 +23,12 @@ void Registry::repoint(const HiveLocations& locations) {
     machine_ = HiveFile(locations.machineFile);
 }
 
+bool Registry::update(HiveFile& file, const std::function<bool(Hive&)>& change) {
+    const bool saved = file.update(change);
+    lastError_ = file.lastError();
+    return saved;
+}
+
 HiveFile& Registry::fileOf(Root root) { return root == Root::CurrentUser ? user_ : machine_; }
 
 std::optional<Registry::Place> Registry::place(Root root, std::string_view key) {
@@ -68,7 +74,7 @@ std::vector<NamedValue> Registry::values(Root root, std::string_view key) {
 
 bool Registry::writeValue(Root root, std::string_view key, std::string_view name, const Value& value) {
     const auto at = place(root, key);
-    return at && at->file.update([&](Hive& hive) {
+    return at && update(at->file, [&](Hive& hive) {
         hive.setValue(at->path, name, value);
         return true;
     });
@@ -77,7 +83,7 @@ bool Registry::writeValue(Root root, std::string_view key, std::string_view name
 bool Registry::deleteValue(Root root, std::string_view key, std::string_view name) {
     const auto at = place(root, key);
     bool removed = false;
-    const bool saved = at && at->file.update([&](Hive& hive) {
+    const bool saved = at && update(at->file, [&](Hive& hive) {
         removed = hive.removeValue(at->path, name);
         return removed;
     });
@@ -88,7 +94,7 @@ bool Registry::deleteKey(Root root, std::string_view key) {
     const auto at = place(root, key);
     if (!at || at->path.size() == (root == Root::ClassesRoot ? kClassesKey.size() : 0)) return false;
     bool removed = false;
-    const bool saved = at->file.update([&](Hive& hive) {
+    const bool saved = update(at->file, [&](Hive& hive) {
         removed = hive.removeKey(at->path);
         return removed;
     });

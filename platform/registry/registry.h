@@ -10,14 +10,17 @@
 // bytes is refused: reads find nothing, writes fail.
 //
 // One instance is meant for one thread.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/registry/hive.h"
 #include "platform/registry/hive_file.h"
 #include "platform/registry/hive_locations.h"
+#include "platform/registry/reg_parser.h"
 #include "platform/registry/root_name.h"
 #include "platform/registry/value.h"
 
@@ -44,12 +47,16 @@ public:
     bool deleteValue(Root root, std::string_view key, std::string_view name);
     // Removes the key with all its subkeys; a root cannot be removed.
     bool deleteKey(Root root, std::string_view key);
+    // Why the last write that could not save its hive failed (German, UTF-8): the file and,
+    // for a hive with lines that cannot be read, the first of them.
+    const std::string& lastError() const { return lastError_; }
 
     // Applies a .reg file ("REGEDIT4" or "Windows Registry Editor Version 5.00"): "[ROOT\path]"
     // creates the key, "[-ROOT\path]" removes it, "name"=- removes a value; sections under an
-    // unknown root are skipped. Throws NerqError (CP1252 text) when the text is no .reg file
-    // or a hive cannot be saved.
-    void importReg(std::string_view text);
+    // unknown root are skipped. Returns the lines of the text that could not be read (the rest
+    // is applied). Throws NerqError (CP1252 text) when the text is no .reg file or a hive
+    // cannot be saved.
+    std::vector<SkippedLine> importReg(std::string_view text);
     // A REGEDIT4 file with full root names that importReg reads back to the same keys; without
     // a root, HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE.
     std::string exportReg(std::optional<Root> root = std::nullopt);
@@ -63,10 +70,13 @@ private:
     std::optional<Place> place(Root root, KeyPath path);
     HiveFile& fileOf(Root root);
     void repoint(const HiveLocations& locations);
+    bool update(HiveFile& file, const std::function<bool(Hive&)>& change);
+    void saveBatch(HiveFile& file, const std::vector<std::pair<KeyPath, const RegSection*>>& batch);
 
     HiveLocations locations_;
     HiveFile user_;
     HiveFile machine_;
+    std::string lastError_;
 };
 
 }  // namespace nerq::registry

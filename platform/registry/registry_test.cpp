@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "common/text/nerq_error.h"
@@ -130,17 +131,70 @@ TEST_F(RegistryTest, AnUnsavableHiveReportsFailureAndReadsStayEmpty) {
     EXPECT_THROW(blocked.importReg("REGEDIT4\n[HKCU\\K]\n"), NerqError);
 }
 
-TEST_F(RegistryTest, ADamagedHiveFileKeepsItsReadableParts) {
-    RegistryTestFolder::writeFile(folder.userFile(), "REGEDIT4\r\n[Good]\r\n\"a\"=\"1\r\n\"b\"=\"2\"\r\n" +
-                                                         std::string("\x00\xff\x01[[[\r\n", 8) +
-                                                         "[Also\\Good]\r\n@=dword:5\r\n");
+TEST_F(RegistryTest, ADamagedHiveFileIsReadButNotOverwritten) {
+    const std::string damaged = "REGEDIT4\r\n[Good]\r\n\"a\"=\"1\r\n\"b\"=\"2\"\r\n" +
+                                std::string("\x00\xff\x01[[[\r\n", 8) + "[Also\\Good]\r\n@=dword:5\r\n";
+    RegistryTestFolder::writeFile(folder.userFile(), damaged);
     EXPECT_FALSE(registry.readValue(Root::CurrentUser, "Good", "a"));
     EXPECT_EQ(registry.readValue(Root::CurrentUser, "Good", "b"), Value::string("2"));
-    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "New", "c", Value::string("3")));
+    EXPECT_EQ(registry.readValue(Root::CurrentUser, "Also\\Good", ""), Value::dword(5));
+    // Writing it back would lose the lines a user may still mend by hand.
+    EXPECT_FALSE(registry.writeValue(Root::CurrentUser, "New", "c", Value::string("3")));
+    EXPECT_EQ(registry.lastError(), folder.userFile() + ", Zeile 3: \"\\\"a\\\"=\\\"1\": Zeile nicht lesbar; "
+                                    "die Datei wird nicht \u00fcberschrieben, bis sie berichtigt ist");
+    EXPECT_FALSE(registry.deleteValue(Root::CurrentUser, "Good", "b"));
+    EXPECT_THROW(registry.importReg("REGEDIT4\n[HKCU\\K]\n"), NerqError);
+    EXPECT_EQ(RegistryTestFolder::contentOf(folder.userFile()), damaged);
+    // The other hive is not concerned.
+    EXPECT_TRUE(registry.writeValue(Root::LocalMachine, "New", "c", Value::string("3")));
+    EXPECT_EQ(registry.lastError(), "");
+}
+
+TEST_F(RegistryTest, KeyNamesBeginningWithADashSurviveTheHive) {
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "-kurs", "", Value::string("/x")));
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "-kurs\\-sub", "v", Value::dword(1)));
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "Other", "v", Value::dword(2)));  // the next write
     Registry reader = freshReader();
-    EXPECT_EQ(reader.readValue(Root::CurrentUser, "Good", "b"), Value::string("2"));
-    EXPECT_EQ(reader.readValue(Root::CurrentUser, "Also\\Good", ""), Value::dword(5));
-    EXPECT_EQ(reader.readValue(Root::CurrentUser, "New", "c"), Value::string("3"));
+    EXPECT_EQ(reader.readValue(Root::CurrentUser, "-kurs", ""), Value::string("/x"));
+    EXPECT_EQ(reader.readValue(Root::CurrentUser, "-kurs\\-sub", "v"), Value::dword(1));
+    RegistryTestFolder other;
+    Registry copy(hiveLocationsInFolder(other.path()));
+    copy.importReg(registry.exportReg());
+    EXPECT_EQ(copy.readValue(Root::CurrentUser, "-kurs", ""), Value::string("/x"));
+}
+
+TEST_F(RegistryTest, ASymlinkedHiveIsWrittenThroughToItsTarget) {
+    const std::string elsewhere = folder.path() + "/elsewhere.reg";
+    RegistryTestFolder::writeFile(elsewhere, "REGEDIT4\n\n[Kept]\n\"v\"=dword:00000001\n\n");
+    std::filesystem::create_symlink("elsewhere.reg", folder.userFile());
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "New", "v", Value::dword(2)));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.userFile()));
+    Registry reader = freshReader();
+    EXPECT_EQ(reader.readValue(Root::CurrentUser, "Kept", "v"), Value::dword(1));
+    EXPECT_EQ(reader.readValue(Root::CurrentUser, "New", "v"), Value::dword(2));
+    EXPECT_NE(RegistryTestFolder::contentOf(elsewhere).find("[New]"), std::string::npos);
+}
+
+TEST_F(RegistryTest, AWriteRemovesTheTemporariesOfKilledWriters) {
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "K", "v", Value::dword(1)));
+    const std::string stale[] = {folder.userFile() + ".a1B2c3", folder.path() + "/.user.reg.Q9w8E7"};
+    const std::string young = folder.path() + "/.user.reg.Yy7777";
+    for (const auto& file : {stale[0], stale[1], young}) RegistryTestFolder::writeFile(file, "half");
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : stale) std::filesystem::last_write_time(file, anHourAgo);
+    ASSERT_TRUE(registry.writeValue(Root::CurrentUser, "K", "v", Value::dword(2)));
+    for (const auto& file : stale) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(young)) << "a live writer's file is young";
+}
+
+TEST_F(RegistryTest, ImportReportsTheLinesItSkipsAndAppliesTheRest) {
+    const auto skipped = registry.importReg("REGEDIT4\n; a comment\n\"early\"=\"x\"\n[HKCU\\Software\\A]\n"
+                                            "\"good\"=\"1\"\n\"bad\"=\"2\nnonsense\n");
+    ASSERT_EQ(skipped.size(), 3u);
+    EXPECT_EQ(skipped[0].number, 3u);
+    EXPECT_EQ(skipped[1].number, 6u);
+    EXPECT_EQ(skipped[2].text, "nonsense");
+    EXPECT_EQ(registry.readValue(Root::CurrentUser, "Software\\A", "good"), Value::string("1"));
 }
 
 TEST_F(RegistryTest, ImportAppliesWhatInstallScriptsWrite) {

@@ -13,18 +13,18 @@ namespace {
 
 using Batch = std::vector<std::pair<KeyPath, const RegSection*>>;
 
+}  // namespace
+
 // All sections of one hive go in under a single lock: one file, one consistent step.
-void saveBatch(HiveFile& file, const Batch& batch) {
-    const bool saved = batch.empty() || file.update([&](Hive& hive) {
+void Registry::saveBatch(HiveFile& file, const Batch& batch) {
+    const bool saved = batch.empty() || update(file, [&](Hive& hive) {
         for (const auto& [path, section] : batch) applySection(hive, path, *section);
         return true;
     });
-    if (!saved) throw NerqError(text::de("Die Registrierung kann nicht gespeichert werden: ") + file.path());
+    if (!saved) throw NerqError(text::de("Die Registrierung kann nicht gespeichert werden: " + lastError_));
 }
 
-}  // namespace
-
-void Registry::importReg(std::string_view text) {
+std::vector<SkippedLine> Registry::importReg(std::string_view text) {
     const RegDocument document = parseRegText(text);
     if (!document.hasHeader)
         throw NerqError(text::de("Die Datei ist keine Registrierungsdatei: die erste Zeile muss "
@@ -39,6 +39,7 @@ void Registry::importReg(std::string_view text) {
     }
     saveBatch(user_, userBatch);
     saveBatch(machine_, machineBatch);
+    return document.skipped;
 }
 
 std::string Registry::exportReg(std::optional<Root> root) {

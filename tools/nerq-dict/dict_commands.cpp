@@ -6,6 +6,7 @@
 #include "common/text/nerq_error.h"
 #include "speech/dictionary_builder.h"
 #include "speech/dictionary_files.h"
+#include "speech/entry_list.h"
 #include "speech/index_file.h"
 #include "speech/key_text.h"
 #include "tools/nerq-dict/entry_check.h"
@@ -37,8 +38,9 @@ std::vector<std::string> expandIndexNames(const std::vector<std::string>& names)
     return files;
 }
 
-int buildCommand(const std::string& wbName, const std::string& outDir, const std::string& listPath) {
-    const auto built = speech::buildDictionary(wbName, outDir, speech::readEntryList(listPath));
+int buildCommand(const std::string& wbName, const std::string& outDir, const std::string& source, bool fromFolder) {
+    const auto entries = fromFolder ? speech::entriesFromFolder(source) : speech::readEntryList(source);
+    const auto built = speech::buildDictionary(wbName, outDir, entries);
     std::cout << built.entryCount << " Einträge in " << built.indexFiles.size()
               << " Indexdateien geschrieben\n";
     return kOk;

@@ -7,7 +7,8 @@ namespace nerq::dict {
 
 enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
 
-int buildCommand(const std::string& wbName, const std::string& outDir, const std::string& listPath);
+// `source` is the list, or with `fromFolder` the folder of recordings.
+int buildCommand(const std::string& wbName, const std::string& outDir, const std::string& source, bool fromFolder);
 int listCommand(const std::vector<std::string>& indexNames);
 int checkCommand(const std::vector<std::string>& indexNames);
 

@@ -1,6 +1,5 @@
 #include "tools/nerq-dict/entry_check.h"
 
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "speech/dictionary_files.h"
 #include "speech/index_file.h"
 #include "speech/key_text.h"
+#include "speech/playable_entry.h"
 
 namespace nerq::dict {
 namespace {
@@ -34,11 +34,9 @@ private:
     std::map<std::string, std::optional<std::uintmax_t>> sizes_;
 };
 
-// A code from a foreign file must not name a file outside the folder.
-bool isSafeCodeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-
 std::string problemOf(const audio::TAudioSeg& entry, SoundSizes& sizes) {
-    if (!isSafeCodeChar(entry.soundFileCode[0]) || !isSafeCodeChar(entry.soundFileCode[1]))
+    // A code from a foreign file must not name a file outside the folder.
+    if (!speech::isDictionaryNameChar(entry.soundFileCode[0]) || !speech::isDictionaryNameChar(entry.soundFileCode[1]))
         return text::de("ungültiger Sound-Datei-Code");
     const std::string path = sizes.pathOf(entry);
     const auto size = sizes.sizeOf(path);
@@ -48,7 +46,7 @@ std::string problemOf(const audio::TAudioSeg& entry, SoundSizes& sizes) {
     if (entry.stop > *size)
         return "Ende " + std::to_string(entry.stop) + " liegt hinter dem Dateiende (" +
                std::to_string(*size) + " Bytes) von " + path;
-    return {};
+    return text::de(speech::unplayableReason(entry));
 }
 
 }  // namespace

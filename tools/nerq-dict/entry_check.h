@@ -5,8 +5,9 @@
 
 namespace nerq::dict {
 
-// One German line per entry whose range is reversed or reaches beyond its sound file, or
-// whose sound file is missing; empty when all is well. Sets `count` to the entries read.
+// One German line per entry whose range is reversed or reaches beyond its sound file, whose
+// sound file is missing, or whose sound the engine cannot play as recorded (no sound, stereo
+// or other-rate PCM, an MP3 the decoder is not set up for); empty when all is well. Sets `count` to the entries read.
 std::vector<std::string> checkIndexFile(const std::string& indexPath, std::size_t& count);
 
 }  // namespace nerq::dict

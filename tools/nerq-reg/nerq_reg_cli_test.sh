@@ -2,7 +2,7 @@
 # nerq-reg end to end in a registry folder of its own: set, get, export, import into a fresh
 # folder, and the exit codes.
 set -uo pipefail
-nerq_reg=$1
+nerq_reg=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export NERQ_REGISTRY_DIR=$work/first
@@ -13,7 +13,7 @@ expect() {  # expect NAME EXPECTED ACTUAL
 }
 
 course='/home/lena/Kurse/Russisch für Anfänger'
-"$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course"
+"$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course" 2>/dev/null  # warns: no such folder here
 expect "set exit" 0 $?
 expect "get in another spelling" "$course" "$("$nerq_reg" get 'r\Quorel.exe\Projects\Vosk_tal\Dir')"
 "$nerq_reg" set 'E\Raw' $'\xff\x01a\r'
@@ -55,6 +55,36 @@ printf '[HKCU\\X]\n' > "$work/plain.txt"
 expect "import without header exit" 1 $?
 "$nerq_reg" import "$work/none.reg" 2>/dev/null
 expect "import of a missing file exit" 1 $?
+
+# The course folder: a relative path is stored absolute, a missing folder is warned about.
+mkdir -p "$work/kurs"
+(cd "$work" && "$nerq_reg" set 'r\quorel.exe\projects\vosk_tal\dir\' kurs 2>"$work/err")
+expect "relative course folder exit" 0 $?
+expect "relative course folder stored absolute" "$work/kurs" "$("$nerq_reg" get 'R\Quorel.exe\Projects\Vosk_Tal\Dir')"
+expect "existing course folder no warning" "" "$(cat "$work/err")"
+"$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' /no/such/kurs 2>"$work/err"
+expect "missing course folder still stored" "/no/such/kurs" "$("$nerq_reg" get 'R\Quorel.exe\Projects\Vosk_Tal\Dir')"
+expect "missing course folder warned" "nerq-reg: Warnung: Der Kursordner „/no/such/kurs“ existiert nicht." "$(cat "$work/err")"
+(cd "$work" && "$nerq_reg" set 'E\Other' kurs)
+expect "other places stored as given" "kurs" "$("$nerq_reg" get 'E\Other')"
+
+# A key name beginning with "-" survives the next write.
+"$nerq_reg" set 'M\-kurs' /x
+"$nerq_reg" set 'E\Later' 1
+expect "key beginning with a dash" "/x" "$("$nerq_reg" get 'M\-kurs')"
+
+# Lines that cannot be read: import reports them, a hive holding them is not overwritten.
+printf 'REGEDIT4\n[HKCU\\Software\\Good]\n@="1"\nKaputt\n"b"="offen\n' >"$work/mixed.reg"
+"$nerq_reg" import "$work/mixed.reg" 2>"$work/err"
+expect "import with unreadable lines exit" 1 $?
+expect "import names each skipped line" 2 "$(grep -c "mixed.reg, Zeile [45]:" "$work/err")"
+expect "import applies the readable lines" "1" "$("$nerq_reg" get 'U\Software\Good')"
+printf '[Software\\Nerq\\Hand]\n"Dir"="/kurs\n' >>"$NERQ_REGISTRY_DIR/user.reg"
+cp "$NERQ_REGISTRY_DIR/user.reg" "$work/user.before"
+"$nerq_reg" set 'E\Later' 2 2>"$work/err"
+expect "write to a damaged hive exit" 1 $?
+expect "write to a damaged hive names file and line" 1 "$(grep -c "user.reg, Zeile [0-9]*: .*nicht lesbar" "$work/err")"
+expect "damaged hive left as it was" "" "$(cmp "$work/user.before" "$NERQ_REGISTRY_DIR/user.reg")"
 
 "$nerq_reg" >/dev/null 2>&1;                               expect "no command" 2 $?
 "$nerq_reg" frobnicate >/dev/null 2>&1;                    expect "unknown command" 2 $?

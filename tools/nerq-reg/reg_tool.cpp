@@ -1,12 +1,16 @@
 #include "tools/nerq-reg/reg_tool.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "common/env/course_file.h"
 #include "common/env/registry_place.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
+#include "platform/registry/key_path.h"
+#include "platform/registry/reg_parser.h"
 #include "platform/registry/reg_writer.h"
 #include "platform/registry/registry.h"
 #include "tools/common/command_line.h"
@@ -38,7 +42,13 @@ Value dwordArgument(const std::string& text) {
     return Value::dword(static_cast<std::uint32_t>(number));
 }
 
+constexpr const char* kCourseFolderPlace = "R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir";
+
 std::string placeText(const env::RegistryPlace& at) { return std::string(registry::rootName(at.root)) + at.key; }
+
+std::string problemOf(const Registry& registry) {
+    return registry.lastError().empty() ? std::string() : "\n" + registry.lastError();
+}
 
 std::string valueText(const Value& value) {
     if (value.type == registry::Type::String) return value.data;
@@ -61,11 +71,45 @@ std::optional<Root> exportRoot(const std::string& name) {
     return root;
 }
 
-void set(const Arguments& args) {
+// Every program reads the course folder from this place, whatever their working folder.
+bool isCourseFolderPlace(const env::RegistryPlace& at, const std::string& valueName) {
+    const env::RegistryPlace course = env::resolvePlace(kCourseFolderPlace, "");
+    const auto folded = [](const std::string& key) {
+        auto path = registry::splitKeyPath(key).value_or(registry::KeyPath());
+        for (auto& name : path) name = registry::foldCase(name);
+        return path;
+    };
+    return valueName.empty() && at.root == course.root && folded(at.key) == folded(course.key);
+}
+
+// A relative path made absolute; Windows paths ("C:\Kurs", "\\server\kurs") stay as given.
+std::string absoluteCourseFolder(const std::string& path) {
+    const bool windowsPath = path.starts_with('\\') || (path.size() >= 2 && path[1] == ':');
+    if (path.empty() || path.starts_with('/') || windowsPath) return path;
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+void set(const Arguments& args, std::ostream& err) {
     const env::RegistryPlace at = env::resolvePlace(args.place, args.project);
-    const Value value = args.dword ? dwordArgument(args.text) : Value::string(args.text);
+    std::string text = args.text;
+    if (!args.dword && isCourseFolderPlace(at, args.valueName)) {
+        text = absoluteCourseFolder(text);
+        std::error_code error;
+        if (!std::filesystem::is_directory(env::windowsPathToLocal(text), error))
+            err << "nerq-reg: Warnung: Der Kursordner „" << text << "“ existiert nicht.\n";
+    }
+    const Value value = args.dword ? dwordArgument(text) : Value::string(text);
     if (!Registry::shared().writeValue(at.root, at.key, args.valueName, value))
-        throw ToolError("Der Wert kann nicht geschrieben werden: " + placeText(at));
+        throw ToolError("Der Wert kann nicht geschrieben werden: " + placeText(at) + problemOf(Registry::shared()));
+}
+
+// Applies the file; the lines it could not read are reported and make the exit code 1.
+void import(const std::string& file, std::ostream& err) {
+    const auto skipped = Registry::shared().importReg(readFile(file));
+    for (const auto& line : skipped)
+        err << "nerq-reg: " << registry::describeSkippedLine(file, line) << ": Zeile nicht lesbar, übersprungen\n";
+    if (!skipped.empty())
+        throw ToolError(std::to_string(skipped.size()) + " Zeile(n) von " + file + " nicht übernommen.");
 }
 
 void get(const Arguments& args, std::ostream& out) {
@@ -78,12 +122,12 @@ void get(const Arguments& args, std::ostream& out) {
     out << valueText(*value) << '\n';
 }
 
-void run(const Arguments& args, std::ostream& out) {
+void run(const Arguments& args, std::ostream& out, std::ostream& err) {
     switch (args.command) {
         case Command::Help: out << kHelpText; break;
-        case Command::Set: set(args); break;
+        case Command::Set: set(args, err); break;
         case Command::Get: get(args, out); break;
-        case Command::Import: Registry::shared().importReg(readFile(args.text)); break;
+        case Command::Import: import(args.text, err); break;
         case Command::Export: out << Registry::shared().exportReg(exportRoot(args.text)); break;
     }
 }
@@ -92,7 +136,7 @@ void run(const Arguments& args, std::ostream& out) {
 
 int runRegTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
-        run(parseArguments(args), out);
+        run(parseArguments(args), out, err);
         return out.flush() ? 0 : 1;
     } catch (const UsageError& e) {
         err << "nerq-reg: " << e.what() << '\n' << tools::usageHint("nerq-reg") << '\n';

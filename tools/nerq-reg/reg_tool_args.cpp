@@ -45,7 +45,10 @@ const char* const kHelpText =
     "get gibt die gespeicherten Bytes unverändert aus, gefolgt von einem Zeilenende; eine\n"
     "Zahl dezimal, andere Typen in der Schreibweise der .reg-Dateien (hex:...). Fehlt der\n"
     "Wert, endet get mit dem Code 1.\n"
-    "export schreibt eine REGEDIT4-Datei auf die Standardausgabe, import liest eine.\n"
+    "set des Kursordners (R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir) speichert einen absoluten Pfad\n"
+    "und warnt, wenn der Ordner nicht existiert.\n"
+    "export schreibt eine REGEDIT4-Datei auf die Standardausgabe, import liest eine; Zeilen,\n"
+    "die import nicht lesen kann, werden gemeldet und übersprungen (Code 1).\n"
     "Die Dateien liegen in $NERQ_REGISTRY_DIR, sonst in $XDG_CONFIG_HOME/nerq/user.reg und\n"
     "$XDG_DATA_HOME/nerq/machine.reg.\n";
 
