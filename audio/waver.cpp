@@ -186,7 +186,7 @@ bool TWaver::SetOutFileName(const std::string& name) {
 
 std::string TWaver::OutFileError() const {
     if (outFileName_.empty() || builder_.active() || builder_.startError() == 0) return {};
-    return text::de("kann Ausgabedatei ") + outFileName_ + text::de(" nicht öffnen: ") +
+    return text::de("kann Ausgabedatei „") + outFileName_ + text::de("“ nicht öffnen: ") +
            stream::fileErrorText(builder_.startError());
 }
 

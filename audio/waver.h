@@ -76,7 +76,7 @@ public:
     // there (a missing folder, no permission, a name taken by something other than a plain
     // file), and OutFileError() says why. Nothing is ever written elsewhere instead.
     bool SetOutFileName(const std::string& name);
-    // "kann Ausgabedatei NAME nicht öffnen: <reason>" after a refused name, else empty.
+    // "kann Ausgabedatei „NAME“ nicht öffnen: <reason>" after a refused name, else empty.
     std::string OutFileError() const;
     const PcmFormat& CurrentFormat() const { return format_; }
     std::size_t QueuedSegments() const { return queue_.size(); }

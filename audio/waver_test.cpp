@@ -405,7 +405,7 @@ TEST_F(TWaverBuild, ANameThatCannotBeBuiltIsRefusedWithTheReason) {
     };
     for (const auto& [name, reason] : cases) {
         EXPECT_FALSE(rig.waver.SetOutFileName(name)) << name;
-        EXPECT_EQ(rig.waver.OutFileError(), text::de("kann Ausgabedatei ") + name + text::de(" nicht öffnen: ") + reason);
+        EXPECT_EQ(rig.waver.OutFileError(), text::de("kann Ausgabedatei „") + name + text::de("“ nicht öffnen: ") + reason);
         EXPECT_FALSE(rig.waver.FinishWavFile()) << name;
     }
     std::vector<std::string> made;

@@ -16,7 +16,7 @@ inline constexpr int kNotRegularFile = 0x10000;
 int openRegularFile(const std::string& path, int& error);
 
 // The German reason for `error` (an errno value or kNotRegularFile), for messages such as
-// "kann Ausgabedatei … nicht öffnen: <reason>". CP1252, like the system's messages.
+// "kann Ausgabedatei „…“ nicht öffnen: <reason>". CP1252, like the system's messages.
 std::string fileErrorText(int error);
 
 }  // namespace nerq::stream

@@ -202,7 +202,7 @@ TEST_F(Engine, OutputFilePathsAndOutputFilesThatCannotBeMade) {
         window.messages.clear();
         window.spoken.clear();
         run("[F " + name + "]\r\nдом");
-        EXPECT_EQ(window.messages, std::vector<std::string>{"kann Ausgabedatei " + name + " nicht öffnen: " + reason});
+        EXPECT_EQ(window.messages, std::vector<std::string>{"kann Ausgabedatei „" + name + "“ nicht öffnen: " + reason});
         EXPECT_TRUE(window.spoken.empty()) << name;  // the rest of the batch is skipped
         EXPECT_EQ(rig.waver.PlayMode(), audio::TPlayMode::twPlayImmediately);
     }

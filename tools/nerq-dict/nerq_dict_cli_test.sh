@@ -178,7 +178,7 @@ expect "from folder and a list" 2 $?
 "$dict" build --name 'AB/CDE' --out "$work/out" "$work/in/list.txt" >/dev/null 2>"$work/err"
 expect "name with a slash" 1 $?
 expect "name rule stated" 1 "$(grep -c 'genau sechs Zeichen aus Buchstaben' "$work/err")"
-expect "name rule in the help" 1 "$("$dict" 2>&1 | grep -c 'WBNAME: genau sechs Zeichen')"
+expect "name rule in the help" 1 "$("$dict" --help | grep -c 'WBNAME: genau sechs Zeichen')"
 
 "$dict" >/dev/null 2>&1
 expect "no command" 2 $?
