@@ -19,19 +19,13 @@ using stream::TestFolder;
 using testing::RecordedMessages;
 using text::testing::cp;
 
-std::vector<std::string> texts(const RecordedMessages& recorded) {
-    std::vector<std::string> out;
-    for (const env::BoxMessage& m : recorded.messages()) out.push_back(m.text);
-    return out;
-}
-
 TEST(RuleTables, EachMissingFileIsReportedInOrder) {
     TestFolder folder;
     const std::string dir = folder.path("JWL");
     std::filesystem::create_directory(dir);
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
-    EXPECT_EQ(texts(recorded), (std::vector<std::string>{
+    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{
                                    dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
                                    dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
     EXPECT_TRUE(tables.proclitics.empty() && tables.enclitics.empty());
@@ -46,7 +40,7 @@ TEST(RuleTables, OnlyTheMissingOnesAreReported) {
     const std::string dir = folder.path("");
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
-    EXPECT_EQ(texts(recorded), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
+    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
                                                         folder.path("EAsSchwa.txt") + " nicht gef."}));
     EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
     EXPECT_EQ(tables.patterns.rules().size(), 1u);
