@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -186,8 +185,7 @@ TEST(AboutDefaults, TheProgramFileGivesTheYearAndTheMailSubject) {
     const std::string copyright =
         year == 2026 ? "© Nerq-Projekt 2026 " : "© Nerq-Projekt 2026, " + std::to_string(year);
     EXPECT_EQ(shown->findChild<QLabel*>("copyright")->text(), QString::fromStdString(copyright));
-    char yy[3];
-    std::snprintf(yy, sizeof yy, "%02d", year % 100);
+    const std::string yy = std::to_string(year % 100 + 100).substr(1);  // two digits
     EXPECT_EQ(about.properties.versionDate.substr(6, 2), yy) << about.properties.versionDate;
     EXPECT_TRUE(about.properties.eMail.ends_with("?subject=nerq_widgets_test")) << about.properties.eMail;
 }
