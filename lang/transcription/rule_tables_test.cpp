@@ -16,6 +16,7 @@ namespace nerq::transcription {
 namespace {
 
 using stream::TestFolder;
+using testing::readable;
 using testing::RecordedMessages;
 using text::testing::cp;
 
@@ -105,10 +106,19 @@ TEST(RuleTables, BadFilesLoadWithoutHarm) {
         RecordedMessages recorded;
         const RuleTables tables = loadRuleTables(folder.path(""));
         EXPECT_TRUE(recorded.messages().empty());
+        // No line of these files is a rule or a clitic these texts meet: they read as without files.
         for (const std::string& text :
-             {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()})
-            transcribe(text, true, tables);
+             {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()}) {
+            const Transcription got = transcribe(text, true, tables);
+            const Transcription plain = transcribe(text, true, RuleTables{});
+            EXPECT_EQ(readable(got.code), readable(plain.code)) << readable(content.substr(0, 40));
+            EXPECT_EQ(got.notes, plain.notes);
+        }
     }
+    // The same text without files, written out, so that a fault in both shows too: with no clitic
+    // list в and же stand alone, and же takes the stress of a word without a mark.
+    EXPECT_EQ(readable(transcribe(cp("д\\acu ом в л\\acu есу же"), true, RuleTables{}).code),
+              "'dO;m<86> f<86> 'l<FF><FD>E;sU<86> '7E;");
 }
 
 }  // namespace
