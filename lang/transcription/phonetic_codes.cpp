@@ -18,19 +18,19 @@ struct LetterCode {
 
 // The letter table: small letters, the capitals of the course notation, three Latin letters.
 constexpr LetterCode kLetters[] = {
-    {cyr(U'а'), 0x41}, {cyr(U'б'), 'b'},  {cyr(U'в'), 'v'},  {cyr(U'г'), 'g'},
-    {cyr(U'д'), 'd'},  {cyr(U'е'), 0x65}, {cyr(U'ё'), 0xF6}, {cyr(U'ж'), '7'},
-    {cyr(U'з'), 'z'},  {cyr(U'и'), 0x69}, {cyr(U'й'), 'j'},  {cyr(U'к'), 'k'},
-    {cyr(U'л'), 'l'},  {cyr(U'м'), 'm'},  {cyr(U'н'), 'n'},  {cyr(U'о'), 0x4F},
-    {cyr(U'п'), 'p'},  {cyr(U'р'), 'r'},  {cyr(U'с'), 's'},  {cyr(U'т'), 't'},
-    {cyr(U'у'), 0x55}, {cyr(U'ф'), 'f'},  {cyr(U'х'), 'x'},  {cyr(U'ц'), 0xDC},
-    {cyr(U'ч'), 0xE4}, {cyr(U'ш'), 'S'},  {cyr(U'щ'), 0xE3}, {cyr(U'ъ'), 0xAE},
-    {cyr(U'ы'), 0x49}, {cyr(U'ь'), 0xA9}, {cyr(U'э'), 0x45}, {cyr(U'ю'), 0xFE},
-    {cyr(U'я'), 0x24}, {cyr(U'Ш'), 0xD8}, {cyr(U'Ж'), 0xC6}, {cyr(U'Ч'), 0xE9},
-    {cyr(U'Ъ'), 0xDA}, {cyr(U'Ы'), 0xDB}, {cyr(U'Ь'), 0xB5}, {'h', 0xCF},
-    {'J', 'J'},        {'C', 'C'},        {'\x85', 0x85},
+    {cyr(U'а'), code::kA}, {cyr(U'б'), code::kB},  {cyr(U'в'), code::kV},  {cyr(U'г'), code::kG},
+    {cyr(U'д'), code::kD},  {cyr(U'е'), code::kJe}, {cyr(U'ё'), code::kYo}, {cyr(U'ж'), code::kZh},
+    {cyr(U'з'), code::kZ},  {cyr(U'и'), code::kI}, {cyr(U'й'), code::kJ},  {cyr(U'к'), code::kK},
+    {cyr(U'л'), code::kL},  {cyr(U'м'), code::kM},  {cyr(U'н'), code::kN},  {cyr(U'о'), code::kO},
+    {cyr(U'п'), code::kP},  {cyr(U'р'), code::kR},  {cyr(U'с'), code::kS},  {cyr(U'т'), code::kT},
+    {cyr(U'у'), code::kU}, {cyr(U'ф'), code::kF},  {cyr(U'х'), code::kX},  {cyr(U'ц'), code::kTs},
+    {cyr(U'ч'), code::kCh}, {cyr(U'ш'), code::kSh},  {cyr(U'щ'), code::kShch}, {cyr(U'ъ'), code::kHardSign},
+    {cyr(U'ы'), code::kY}, {cyr(U'ь'), code::kSoftSign}, {cyr(U'э'), code::kE}, {cyr(U'ю'), code::kYu},
+    {cyr(U'я'), code::kYa}, {cyr(U'Ш'), code::kShLong}, {cyr(U'Ж'), code::kZhLong}, {cyr(U'Ч'), code::kTch},
+    {cyr(U'Ъ'), code::kHardSep}, {cyr(U'Ы'), code::kYHard}, {cyr(U'Ь'), code::kOptSoft}, {'h', code::kVoicedVelar},
+    {'J', code::kGlide},        {'C', code::kAffricateC},        {'\x85', code::kEllipsis},
     // Ё is written for ё at the start of a sentence.
-    {cyr(U'Ё'), 0xF6},
+    {cyr(U'Ё'), code::kYo},
 };
 
 enum Class : std::uint8_t {
@@ -52,19 +52,17 @@ constexpr void mark(Table& t, std::initializer_list<Code> codes, std::uint8_t fl
 
 constexpr Table makeClasses() {
     Table t{};
-    mark(t, {0x24, 0x26, 0x39, 0x41, 0x45, 0x49, 0x4F, 0x55, 0x65, 0x69, 0xBB, 0xBC, 0xBD, 0xDB,
-             0xED, 0xF6, 0xFE},
+    mark(t, {code::kYa, code::kOpenA, code::kSchwa, code::kA, code::kE, code::kY, code::kO, code::kU, code::kJe, code::kI, code::kReducedIotated, code::kReducedHard, code::kStressedY, code::kYHard, code::kYBack, code::kYo, code::kYu},
          kVowel | kVoiced);
-    mark(t, {0x24, 0x65, 0x69, 0xA9, 0xF6, 0xFE}, kSoft);
-    mark(t, {0x41, 0x45, 0x49, 0x4F, 0x55, 0xAE, 0xEC, 0xED}, kHard);
-    mark(t, {'S', 'f', 'k', 'p', 's', 't', 'x', 0xDC, 0xE3, 0xE4}, kVoiceless);
-    mark(t, {'7', 'b', 'd', 'g', 'v', 'z'}, kVoicedObstruent);
-    mark(t, {'7', 'J', 'b', 'd', 'g', 'j', 'l', 'm', 'n', 'r', 'v', 'z', 0xC6, 0xCF, 0xD8, 0xE9},
+    mark(t, {code::kYa, code::kJe, code::kI, code::kSoftSign, code::kYo, code::kYu}, kSoft);
+    mark(t, {code::kA, code::kE, code::kY, code::kO, code::kU, code::kHardSign, code::kYBackStressed, code::kYBack}, kHard);
+    mark(t, {code::kSh, code::kF, code::kK, code::kP, code::kS, code::kT, code::kX, code::kTs, code::kShch, code::kCh}, kVoiceless);
+    mark(t, {code::kZh, code::kB, code::kD, code::kG, code::kV, code::kZ}, kVoicedObstruent);
+    mark(t, {code::kZh, code::kGlide, code::kB, code::kD, code::kG, code::kJ, code::kL, code::kM, code::kN, code::kR, code::kV, code::kZ, code::kZhLong, code::kVoicedVelar, code::kShLong, code::kTch},
          kVoiced);
-    mark(t, {'7', 'J', 'S', 'b', 'd', 'f', 'g', 'j', 'k', 'l', 'm', 'n', 'p', 'r', 's', 't', 'v',
-             'x', 'z', 0xC6, 0xCF, 0xD8, 0xDC, 0xE3, 0xE4, 0xE9},
+    mark(t, {code::kZh, code::kGlide, code::kSh, code::kB, code::kD, code::kF, code::kG, code::kJ, code::kK, code::kL, code::kM, code::kN, code::kP, code::kR, code::kS, code::kT, code::kV, code::kX, code::kZ, code::kZhLong, code::kVoicedVelar, code::kShLong, code::kTs, code::kShch, code::kCh, code::kTch},
          kPalatalizable);
-    mark(t, {0xA9, 0xAE, 0xB5, 0xDA}, kSign);
+    mark(t, {code::kSoftSign, code::kHardSign, code::kOptSoft, code::kHardSep}, kSign);
     return t;
 }
 
@@ -79,8 +77,8 @@ struct Pair {
 
 // ь and ъ are their own partners; щ voices to the long Ж, ц to дз.
 constexpr Pair kPairs[] = {
-    {'b', 'p'}, {'v', 'f'}, {'g', 'k'},   {'d', 't'},   {'7', 'S'},   {'z', 's'},
-    {0xF1, 0xE4}, {0xCF, 'x'}, {0xC6, 0xE3}, {0xDE, 0xDC},
+    {code::kB, code::kP}, {code::kV, code::kF}, {code::kG, code::kK},   {code::kD, code::kT},   {code::kZh, code::kSh},   {code::kZ, code::kS},
+    {code::kDzh, code::kCh}, {code::kVoicedVelar, code::kX}, {code::kZhLong, code::kShch}, {code::kDz, code::kTs},
 };
 
 }  // namespace
