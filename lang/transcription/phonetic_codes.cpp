@@ -10,27 +10,25 @@ namespace nerq::transcription {
 namespace {
 
 using text::cyr;
+using namespace code;
 
 struct LetterCode {
     char letter;
     Code code;
 };
 
-// The letter table: small letters, the capitals of the course notation, three Latin letters.
+// The letter table: small letters, the capitals of the course notation, three Latin letters,
+// and Ё, which is written for ё at the start of a sentence.
 constexpr LetterCode kLetters[] = {
-    {cyr(U'а'), code::kA}, {cyr(U'б'), code::kB},  {cyr(U'в'), code::kV},  {cyr(U'г'), code::kG},
-    {cyr(U'д'), code::kD},  {cyr(U'е'), code::kJe}, {cyr(U'ё'), code::kYo}, {cyr(U'ж'), code::kZh},
-    {cyr(U'з'), code::kZ},  {cyr(U'и'), code::kI}, {cyr(U'й'), code::kJ},  {cyr(U'к'), code::kK},
-    {cyr(U'л'), code::kL},  {cyr(U'м'), code::kM},  {cyr(U'н'), code::kN},  {cyr(U'о'), code::kO},
-    {cyr(U'п'), code::kP},  {cyr(U'р'), code::kR},  {cyr(U'с'), code::kS},  {cyr(U'т'), code::kT},
-    {cyr(U'у'), code::kU}, {cyr(U'ф'), code::kF},  {cyr(U'х'), code::kX},  {cyr(U'ц'), code::kTs},
-    {cyr(U'ч'), code::kCh}, {cyr(U'ш'), code::kSh},  {cyr(U'щ'), code::kShch}, {cyr(U'ъ'), code::kHardSign},
-    {cyr(U'ы'), code::kY}, {cyr(U'ь'), code::kSoftSign}, {cyr(U'э'), code::kE}, {cyr(U'ю'), code::kYu},
-    {cyr(U'я'), code::kYa}, {cyr(U'Ш'), code::kShLong}, {cyr(U'Ж'), code::kZhLong}, {cyr(U'Ч'), code::kTch},
-    {cyr(U'Ъ'), code::kHardSep}, {cyr(U'Ы'), code::kYHard}, {cyr(U'Ь'), code::kOptSoft}, {'h', code::kVoicedVelar},
-    {'J', code::kGlide},        {'C', code::kAffricateC},        {'\x85', code::kEllipsis},
-    // Ё is written for ё at the start of a sentence.
-    {cyr(U'Ё'), code::kYo},
+    {cyr(U'а'), kA},   {cyr(U'б'), kB},       {cyr(U'в'), kV},        {cyr(U'г'), kG},       {cyr(U'д'), kD},
+    {cyr(U'е'), kJe},  {cyr(U'ё'), kYo},      {cyr(U'ж'), kZh},       {cyr(U'з'), kZ},       {cyr(U'и'), kI},
+    {cyr(U'й'), kJ},   {cyr(U'к'), kK},       {cyr(U'л'), kL},        {cyr(U'м'), kM},       {cyr(U'н'), kN},
+    {cyr(U'о'), kO},   {cyr(U'п'), kP},       {cyr(U'р'), kR},        {cyr(U'с'), kS},       {cyr(U'т'), kT},
+    {cyr(U'у'), kU},   {cyr(U'ф'), kF},       {cyr(U'х'), kX},        {cyr(U'ц'), kTs},      {cyr(U'ч'), kCh},
+    {cyr(U'ш'), kSh},  {cyr(U'щ'), kShch},    {cyr(U'ъ'), kHardSign}, {cyr(U'ы'), kY},       {cyr(U'ь'), kSoftSign},
+    {cyr(U'э'), kE},   {cyr(U'ю'), kYu},      {cyr(U'я'), kYa},       {cyr(U'Ш'), kShLong},  {cyr(U'Ж'), kZhLong},
+    {cyr(U'Ч'), kTch}, {cyr(U'Ъ'), kHardSep}, {cyr(U'Ы'), kYHard},    {cyr(U'Ь'), kOptSoft}, {'h', kVoicedVelar},
+    {'J', kGlide},     {'C', kAffricateC},    {'\x85', kEllipsis},    {cyr(U'Ё'), kYo},
 };
 
 enum Class : std::uint8_t {
@@ -52,17 +50,19 @@ constexpr void mark(Table& t, std::initializer_list<Code> codes, std::uint8_t fl
 
 constexpr Table makeClasses() {
     Table t{};
-    mark(t, {code::kYa, code::kOpenA, code::kSchwa, code::kA, code::kE, code::kY, code::kO, code::kU, code::kJe, code::kI, code::kReducedIotated, code::kReducedHard, code::kStressedY, code::kYHard, code::kYBack, code::kYo, code::kYu},
+    mark(t,
+         {kYa, kOpenA, kSchwa, kA, kE, kY, kO, kU, kJe, kI, kReducedIotated, kReducedHard, kStressedY, kYHard, kYBack,
+          kYo, kYu},
          kVowel | kVoiced);
-    mark(t, {code::kYa, code::kJe, code::kI, code::kSoftSign, code::kYo, code::kYu}, kSoft);
-    mark(t, {code::kA, code::kE, code::kY, code::kO, code::kU, code::kHardSign, code::kYBackStressed, code::kYBack}, kHard);
-    mark(t, {code::kSh, code::kF, code::kK, code::kP, code::kS, code::kT, code::kX, code::kTs, code::kShch, code::kCh}, kVoiceless);
-    mark(t, {code::kZh, code::kB, code::kD, code::kG, code::kV, code::kZ}, kVoicedObstruent);
-    mark(t, {code::kZh, code::kGlide, code::kB, code::kD, code::kG, code::kJ, code::kL, code::kM, code::kN, code::kR, code::kV, code::kZ, code::kZhLong, code::kVoicedVelar, code::kShLong, code::kTch},
-         kVoiced);
-    mark(t, {code::kZh, code::kGlide, code::kSh, code::kB, code::kD, code::kF, code::kG, code::kJ, code::kK, code::kL, code::kM, code::kN, code::kP, code::kR, code::kS, code::kT, code::kV, code::kX, code::kZ, code::kZhLong, code::kVoicedVelar, code::kShLong, code::kTs, code::kShch, code::kCh, code::kTch},
+    mark(t, {kYa, kJe, kI, kSoftSign, kYo, kYu}, kSoft);
+    mark(t, {kA, kE, kY, kO, kU, kHardSign, kYBackStressed, kYBack}, kHard);
+    mark(t, {kSh, kF, kK, kP, kS, kT, kX, kTs, kShch, kCh}, kVoiceless);
+    mark(t, {kZh, kB, kD, kG, kV, kZ}, kVoicedObstruent);
+    mark(t, {kZh, kGlide, kB, kD, kG, kJ, kL, kM, kN, kR, kV, kZ, kZhLong, kVoicedVelar, kShLong, kTch}, kVoiced);
+    mark(t, {kZh, kGlide, kSh, kB, kD, kF, kG,      kJ,           kK,      kL,  kM,    kN,  kP,
+             kR,  kS,     kT,  kV, kX, kZ, kZhLong, kVoicedVelar, kShLong, kTs, kShch, kCh, kTch},
          kPalatalizable);
-    mark(t, {code::kSoftSign, code::kHardSign, code::kOptSoft, code::kHardSep}, kSign);
+    mark(t, {kSoftSign, kHardSign, kOptSoft, kHardSep}, kSign);
     return t;
 }
 
@@ -77,8 +77,8 @@ struct Pair {
 
 // ь and ъ are their own partners; щ voices to the long Ж, ц to дз.
 constexpr Pair kPairs[] = {
-    {code::kB, code::kP}, {code::kV, code::kF}, {code::kG, code::kK},   {code::kD, code::kT},   {code::kZh, code::kSh},   {code::kZ, code::kS},
-    {code::kDzh, code::kCh}, {code::kVoicedVelar, code::kX}, {code::kZhLong, code::kShch}, {code::kDz, code::kTs},
+    {kB, kP}, {kV, kF},    {kG, kK},           {kD, kT},         {kZh, kSh},
+    {kZ, kS}, {kDzh, kCh}, {kVoicedVelar, kX}, {kZhLong, kShch}, {kDz, kTs},
 };
 
 }  // namespace
@@ -116,11 +116,11 @@ Code voiceless(Code c) {
 
 Code hardPartner(Code c) {
     switch (c) {
-        case code::kYa: return code::kA;
-        case code::kJe: return code::kE;
-        case code::kYo: return code::kO;
-        case code::kYu: return code::kU;
-        default: return c;
+    case code::kYa: return code::kA;
+    case code::kJe: return code::kE;
+    case code::kYo: return code::kO;
+    case code::kYu: return code::kU;
+    default: return c;
     }
 }
 
