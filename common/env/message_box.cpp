@@ -45,8 +45,7 @@ std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink) {
 
 MessageSink& messageSink() { return *currentSink(); }
 
-RecordedMessages::RecordedMessages()
-    : sink_(std::make_shared<RecordingSink>()), previous_(setMessageSink(sink_)) {}
+RecordedMessages::RecordedMessages() : sink_(std::make_shared<RecordingSink>()), previous_(setMessageSink(sink_)) {}
 
 RecordedMessages::~RecordedMessages() { setMessageSink(previous_); }
 

@@ -90,8 +90,8 @@ TEST(NameCases, EveryFolderGivesItsExpectedTexts) {
         EXPECT_FALSE(cases.empty()) << folder;
         for (const Case& c : cases) {
             const std::string actual = u8(engine.nameText(cp(c.name), c.options));
-            const std::string where = folder.filename().string() + "/cases.txt:" + std::to_string(c.line) +
-                                      ": " + c.name + " " + c.options;
+            const std::string where =
+                folder.filename().string() + "/cases.txt:" + std::to_string(c.line) + ": " + c.name + " " + c.options;
             if (c.knownFailure) EXPECT_NE(actual, c.expected()) << where << " passes now: remove known-failure";
             else EXPECT_EQ(actual, c.expected()) << where << "\n" << actual;
         }

@@ -98,8 +98,8 @@ TEST_F(NamesEngineTest, FirstLoadReportsEmptyFilesOnce) {
     std::remove(folder.path("NamPrag.dat").c_str());
     EXPECT_EQ(text("Ваня"), "Ваня\r\n nicht in Datei.");
     EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("NAME.DAT") + " not loaded",
-                                                    folder.path("NamSufx.DAT") + " not loaded",
-                                                    folder.path("NamPrag.dat") + " not loaded"}));
+                                                          folder.path("NamSufx.DAT") + " not loaded",
+                                                          folder.path("NamPrag.dat") + " not loaded"}));
     write("NamSufx.DAT", "", later);
     write("NAME.DAT", "[_default_]\r\n", later);
     text("Ваня");

@@ -76,12 +76,12 @@ inline constexpr Code kReducedIotated = 0xBB;  // я, е before the stress
 inline constexpr Code kReducedHard = 0xBC;     // э and ы before the stress
 inline constexpr Code kStressedY = 0xBD;       // ы under the stress
 // Sounds of the code string that only the renderers read.
-inline constexpr Code kReducedI = 'I';         // ɪ; the same byte as ы's letter code
-inline constexpr Code kUnstressedJ = '1';      // й outside a stressed syllable
-inline constexpr Code kReducedYo = '?';        // unstressed ё
+inline constexpr Code kReducedI = 'I';     // ɪ; the same byte as ы's letter code
+inline constexpr Code kUnstressedJ = '1';  // й outside a stressed syllable
+inline constexpr Code kReducedYo = '?';    // unstressed ё
 inline constexpr Code kMarkedL = 'L';
 inline constexpr Code kMarkedS = 0x9A;
-inline constexpr Code kVBeforeOv = 0xD5;       // в that absorbs the о of ов
+inline constexpr Code kVBeforeOv = 0xD5;  // в that absorbs the о of ов
 inline constexpr Code kVoicelessM = 0xC8;
 inline constexpr Code kVoicelessL = 0xCB;
 inline constexpr Code kVoicelessN = 0xCC;
@@ -92,21 +92,21 @@ inline constexpr Code kStress = '\'';
 inline constexpr Code kSecondaryStress = '`';
 inline constexpr Code kSecondReadingStress = 0x91;  // main stress of the second reading
 inline constexpr Code kSoftMark = 0xFF;
-inline constexpr Code kOptionalOpen = 0xAB;    // brackets around a sign that may be left out
+inline constexpr Code kOptionalOpen = 0xAB;  // brackets around a sign that may be left out
 inline constexpr Code kOptionalClose = 0xBB;
 inline constexpr Code kFrontingBeforeO = 0x99;  // fronting sign before о-like vowels
-inline constexpr Code kFronting = 0xFD;        // fronting sign before or after any other vowel
-inline constexpr Code kRaisedAfterI = 0xC2;    // raised-vowel sign after ɪ
-inline constexpr Code kRaisedAfterY = 0xD3;    // raised-vowel sign after ɨ
-inline constexpr Code kSwallowedSign = 0xD2;   // after ɪ in stored code strings; not written
-inline constexpr Code kSyllabic = 0xA4;        // the л or р after it is syllabic
-inline constexpr Code kTie = 0x97;             // between the two parts of an affricate
-inline constexpr Code kTieInC = 0xA3;          // inside the affricate C
-inline constexpr Code kLateralRelease = 0xBE;  // т/д before л
-inline constexpr Code kNasalRelease = 0xBF;    // т/д before н
-inline constexpr Code kTightJunction = 0x86;   // two words spoken as one unit
+inline constexpr Code kFronting = 0xFD;         // fronting sign before or after any other vowel
+inline constexpr Code kRaisedAfterI = 0xC2;     // raised-vowel sign after ɪ
+inline constexpr Code kRaisedAfterY = 0xD3;     // raised-vowel sign after ɨ
+inline constexpr Code kSwallowedSign = 0xD2;    // after ɪ in stored code strings; not written
+inline constexpr Code kSyllabic = 0xA4;         // the л or р after it is syllabic
+inline constexpr Code kTie = 0x97;              // between the two parts of an affricate
+inline constexpr Code kTieInC = 0xA3;           // inside the affricate C
+inline constexpr Code kLateralRelease = 0xBE;   // т/д before л
+inline constexpr Code kNasalRelease = 0xBF;     // т/д before н
+inline constexpr Code kTightJunction = 0x86;    // two words spoken as one unit
 inline constexpr Code kPhraseBoundary = 'H';
-inline constexpr Code kHighlight = '@';        // followed by 1 (start) or 0 (end)
+inline constexpr Code kHighlight = '@';  // followed by 1 (start) or 0 (end)
 }  // namespace code
 
 // A short code string written as the tests write it: printable ASCII as itself, every other
@@ -120,8 +120,7 @@ public:
                 bytes_[size_++] = notation[i];
                 continue;
             }
-            if (notation[i + 1] == 0 || notation[i + 2] == 0 || notation[i + 3] != '>')
-                throw "<XY> expected";
+            if (notation[i + 1] == 0 || notation[i + 2] == 0 || notation[i + 3] != '>') throw "<XY> expected";
             bytes_[size_++] = char(hexDigit(notation[i + 1]) * 16 + hexDigit(notation[i + 2]));
             i += 3;
         }

@@ -22,11 +22,11 @@ struct Substitution {
 
 // Codes the phonetic font has no glyph of its own for, and signs the IPA text leaves out.
 constexpr auto kSubstitutions = std::to_array<Substitution>({
-    {kMarkedL, "l"},      {kMarkedS, "s"},        {kVoicelessM, "m"},      {kVoicelessL, "l"},
-    {kVoicelessN, "n"},   {kVoicelessR, "r"},     {kVoicelessHardL, "<FC>"}, {kFrontI, "I"},
-    {kVBeforeOv, "v9"},   {kTch, "<E4>"},         {kTsMerged, "<DC>"},     {kTie, ""},
-    {kFrontingBeforeO, ""}, {kSyllabic, ""},      {kLateralRelease, ""},   {kNasalRelease, ""},
-    {kRaisedAfterI, ""},  {kRaisedAfterY, ""},    {kFronting, ""},
+    {kMarkedL, "l"},        {kMarkedS, "s"},     {kVoicelessM, "m"},        {kVoicelessL, "l"},
+    {kVoicelessN, "n"},     {kVoicelessR, "r"},  {kVoicelessHardL, "<FC>"}, {kFrontI, "I"},
+    {kVBeforeOv, "v9"},     {kTch, "<E4>"},      {kTsMerged, "<DC>"},       {kTie, ""},
+    {kFrontingBeforeO, ""}, {kSyllabic, ""},     {kLateralRelease, ""},     {kNasalRelease, ""},
+    {kRaisedAfterI, ""},    {kRaisedAfterY, ""}, {kFronting, ""},
 });
 
 const Substitution* substitutionOf(Code c) {
@@ -72,8 +72,7 @@ private:
         case kTs: out_ += char(c); return next == ':' ? i + 2 : i + 1;
         case kOptionalOpen:
             // An optional fronting sign in brackets is dropped whole.
-            if ((next == kFrontingBeforeO || next == kFronting) && byteAt(code, i + 2) == kOptionalClose)
-                return i + 3;
+            if ((next == kFrontingBeforeO || next == kFronting) && byteAt(code, i + 2) == kOptionalClose) return i + 3;
             out_ += char(c);
             return i + 1;
         default:

@@ -1,6 +1,5 @@
 // The Cyrillic school transcription for the viewer's Cyrillic font: the code string byte by byte,
 // plain (apostrophes, underlines) or rich (superscripts, doubled letters, phonetic-font glyphs).
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,27 +30,27 @@ struct CodeLetter {
 };
 
 // Vowels that carry the pending stress mark.
-constexpr auto kVowelLetters = std::to_array<CodeLetter>({
-    {kA, cyr(U'а')}, {kYa, cyr(U'я')}, {kE, cyr(U'э')}, {kJe, cyr(U'е')}, {kI, cyr(U'и')},
-    {kO, cyr(U'о')}, {kYo, cyr(U'ё')}, {kU, cyr(U'у')}, {kYu, cyr(U'ю')}, {kYBack, cyr(U'ы')},
-    {kYBackStressed, cyr(U'ы')},
-});
+// clang-format off
+constexpr CodeLetter kVowelLetters[] = {
+    {kA, cyr(U'а')},  {kYa, cyr(U'я')}, {kE, cyr(U'э')},      {kJe, cyr(U'е')},
+    {kI, cyr(U'и')},  {kO, cyr(U'о')},  {kYo, cyr(U'ё')},     {kU, cyr(U'у')},
+    {kYu, cyr(U'ю')}, {kYBack, cyr(U'ы')}, {kYBackStressed, cyr(U'ы')},
+};
 
-constexpr auto kConsonantLetters = std::to_array<CodeLetter>({
-    {kB, cyr(U'б')},           {kV, cyr(U'в')},           {kG, cyr(U'г')},
-    {kD, cyr(U'д')},           {kZh, cyr(U'ж')},          {kZ, cyr(U'з')},
-    {kJ, cyr(U'й')},           {kK, cyr(U'к')},           {kL, cyr(U'л')},
-    {kM, cyr(U'м')},           {kN, cyr(U'н')},           {kP, cyr(U'п')},
-    {kR, cyr(U'р')},           {kS, cyr(U'с')},           {kT, cyr(U'т')},
-    {kF, cyr(U'ф')},           {kX, cyr(U'х')},           {kTs, cyr(U'ц')},
-    {kCh, cyr(U'ч')},          {kSh, cyr(U'ш')},          {kShch, cyr(U'щ')},
-    {kHardL, cyr(U'л')},       {kVoicedVelar, 'h'},       {kVoicelessL, cyr(U'л')},
-    {kVoicelessHardL, cyr(U'л')}, {kVoicelessM, cyr(U'м')}, {kVoicelessN, cyr(U'н')},
+constexpr CodeLetter kConsonantLetters[] = {
+    {kB, cyr(U'б')},    {kV, cyr(U'в')},     {kG, cyr(U'г')},     {kD, cyr(U'д')},     {kZh, cyr(U'ж')},
+    {kZ, cyr(U'з')},    {kJ, cyr(U'й')},     {kK, cyr(U'к')},     {kL, cyr(U'л')},     {kM, cyr(U'м')},
+    {kN, cyr(U'н')},    {kP, cyr(U'п')},     {kR, cyr(U'р')},     {kS, cyr(U'с')},     {kT, cyr(U'т')},
+    {kF, cyr(U'ф')},    {kX, cyr(U'х')},     {kTs, cyr(U'ц')},    {kCh, cyr(U'ч')},    {kSh, cyr(U'ш')},
+    {kShch, cyr(U'щ')}, {kHardL, cyr(U'л')}, {kVoicedVelar, 'h'},
+    // Voiceless sonorants are written as their letters, with a mark of the phonetic font.
+    {kVoicelessL, cyr(U'л')}, {kVoicelessHardL, cyr(U'л')}, {kVoicelessM, cyr(U'м')}, {kVoicelessN, cyr(U'н')},
     {kVoicelessR, cyr(U'р')},
-});
+};
+// clang-format on
 
 template <std::size_t N>
-char letterOf(const std::array<CodeLetter, N>& table, Code c) {
+char letterOf(const CodeLetter (&table)[N], Code c) {
     for (const CodeLetter& entry : table) {
         if (entry.code == c) return entry.letter;
     }

@@ -26,9 +26,9 @@ TEST(RuleTables, EachMissingFileIsReportedInOrder) {
     std::filesystem::create_directory(dir);
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
-    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{
-                                   dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
-                                   dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
+    EXPECT_EQ(recorded.texts(),
+              (std::vector<std::string>{dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
+                                        dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
     EXPECT_TRUE(tables.proclitics.empty() && tables.enclitics.empty());
     EXPECT_TRUE(tables.schwaWords.empty() && tables.patterns.empty());
     EXPECT_EQ(transcribe(cp("д\\acu ом"), true, tables).code, "'dO;m");
@@ -42,7 +42,7 @@ TEST(RuleTables, OnlyTheMissingOnesAreReported) {
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
     EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
-                                                        folder.path("EAsSchwa.txt") + " nicht gef."}));
+                                                          folder.path("EAsSchwa.txt") + " nicht gef."}));
     EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
     EXPECT_EQ(tables.patterns.rules().size(), 1u);
 }
@@ -107,8 +107,7 @@ TEST(RuleTables, BadFilesLoadWithoutHarm) {
         const RuleTables tables = loadRuleTables(folder.path(""));
         EXPECT_TRUE(recorded.messages().empty());
         // No line of these files is a rule or a clitic these texts meet: they read as without files.
-        for (const std::string& text :
-             {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()}) {
+        for (const std::string& text : {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()}) {
             const Transcription got = transcribe(text, true, tables);
             const Transcription plain = transcribe(text, true, RuleTables{});
             EXPECT_EQ(readable(got.code), readable(plain.code)) << readable(content.substr(0, 40));

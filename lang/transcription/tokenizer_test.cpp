@@ -57,8 +57,7 @@ void expectMerged(const std::vector<Token>& tokens, const std::string& text) {
         EXPECT_FALSE(tokens[i].text.empty()) << readable(text) << " token " << i;
         if (i == 0) continue;
         EXPECT_FALSE(!tokens[i - 1].isWord && !tokens[i].isWord)
-            << readable(text) << ": separators " << readable(tokens[i - 1].text) << " and "
-            << readable(tokens[i].text);
+            << readable(text) << ": separators " << readable(tokens[i - 1].text) << " and " << readable(tokens[i].text);
     }
 }
 
@@ -69,7 +68,9 @@ TEST(Tokenizer, AdjacentSeparatorsAreOneToken) {
         // A "*" ends the word only; the separators around it still meet.
         {"а.*.б", {w("а"), s(".."), w("б")}},
         {"да... , нет", {w("да"), kEllipsis, s(" , "), w("нет")}},
-        {"\\f3  \\acu да", {s("\\f3  "), w("\x19" "да")}},
+        {"\\f3  \\acu да",
+         {s("\\f3  "), w("\x19"
+                         "да")}},
         {"«да»!? нет", {s(cp("«")), w("да"), s(cp("»!? ")), w("нет")}},
     };
     for (const TokenCase& c : cases) {
@@ -80,9 +81,9 @@ TEST(Tokenizer, AdjacentSeparatorsAreOneToken) {
 }
 
 TEST(Tokenizer, SeparatorsMergeInAnyMixture) {
-    const std::string pieces[] = {cp("д"), cp("ом"), " ", ",", ".", "'", "-", "*", "...", "\\acu ",
-                                  "\\tab ", "\\tab", "\\~", "\\0", "\\{", "\\f3", "\\", "abc", "345",
-                                  "@1", "\r\n", "\xA0", "\x85", "!"};
+    const std::string pieces[] = {cp("д"), cp("ом"), " ",      ",",     ".",    "'",    "-",    "*",
+                                  "...",   "\\acu ", "\\tab ", "\\tab", "\\~",  "\\0",  "\\{",  "\\f3",
+                                  "\\",    "abc",    "345",    "@1",    "\r\n", "\xA0", "\x85", "!"};
     std::mt19937 random(1251);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 12);

@@ -110,8 +110,7 @@ private:
         const int right = sound_.rightSoftness;
         if (code() == code::kI && afterSoftSign()) return written("ji", kI);
         if (code() == code::kYBack) return written("<EC>", kYBackStressed);
-        if (code() == code::kE && right == kSoft && sound_.softness == kSoft && !spelledE())
-            return written("e", kE);
+        if (code() == code::kE && right == kSoft && sound_.softness == kSoft && !spelledE()) return written("e", kE);
         if (code() == code::kE && right == kHalfSoft && sound_.softness != kHard && pass1_) {
             closeBeforeHalfSoft();
             return written("e", kE);
@@ -141,15 +140,13 @@ private:
         if (isE &&
             (before == code::kZh || before == code::kSh || before == code::kZhLong || before == code::kTs))
             return afterHushing(before);
-        if (isE && before == code::kTsMerged)
-            return degree_ > 1 ? written("<ED><D3>", kYBack) : as(kSchwa);
+        if (isE && before == code::kTsMerged) return degree_ > 1 ? written("<ED><D3>", kYBack) : as(kSchwa);
         if (isE && wordEnd() && degree_ < 2 && sounds_.word(i_).schwaEnding &&
             (c == code::kJe || sound_.softness != kHard))
             return {c == code::kJe ? "19" : "9", code::kSchwa};
         if (c == code::kYa) return iotatedA();
         if ((c == code::kA || c == code::kE) && sound_.softness != kHard && !spelledE()) return softAE();
-        if (c == code::kJe)
-            return degree_ == 2 ? written("1I<C2>", kY) : written("1<D4>", kFrontI);
+        if (c == code::kJe) return degree_ == 2 ? written("1I<C2>", kY) : written("1<D4>", kFrontI);
         if ((c == code::kA || c == code::kE || c == code::kO) && sounds_.syllable(i_).forcedDegree == 0 &&
             sound_.softness != kHard)
             return written("I", kY);
@@ -173,8 +170,7 @@ private:
 
     Written iotatedA() const {
         if (degree_ < 2 && atEnd()) return written("19", kSchwa);
-        if (degree_ > 1 || wordEnd())
-            return degree_ == 2 ? written("1I<C2>", kY) : fromTable(code(), degree_);
+        if (degree_ > 1 || wordEnd()) return degree_ == 2 ? written("1I<C2>", kY) : fromTable(code(), degree_);
         return written("1<D4>", kFrontI);
     }
 
@@ -199,8 +195,8 @@ private:
         if (list_.option(kVowelSigns)) {
             const Code c = code();
             if ((degree_ == 3 || c == code::kU) && !text.starts_with('j') && !isILike(c))
-                before =
-                    sign(neighbourValue(sound_.softness, sounds_.previous(i_)), isOLike(c) ? kFrontingBeforeO : kFronting);
+                before = sign(neighbourValue(sound_.softness, sounds_.previous(i_)),
+                              isOLike(c) ? kFrontingBeforeO : kFronting);
             if (degree_ == 3) after = sign(neighbourValue(sound_.rightSoftness, sounds_.next(i_)), kFronting);
         }
         return before + text + lengthSign() + after;
