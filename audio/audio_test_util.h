@@ -63,9 +63,6 @@ inline std::string riff(const std::string& chunks) {
 
 // A wave output on a fake device, with the message boxes recorded.
 struct WaverRig {
-    WaverRig() { previousSink = env::setMessageSink(boxes); }
-    ~WaverRig() { env::setMessageSink(previousSink); }
-
     // Runs every notification that is due.
     void settle() {
         while (loop.processEvents()) {
@@ -79,8 +76,7 @@ struct WaverRig {
 
     loop::SimpleLoop loop;
     FakeWaveDevice device;
-    std::shared_ptr<env::RecordingSink> boxes = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previousSink;
+    env::RecordedMessages boxes;
     TWaver waver{loop, device};
     stream::TestFolder folder;
 };

@@ -43,8 +43,7 @@ TEST(DamagedSoundFiles, PlayAsMessageOrSoundAndNeverCrash) {
         {"d.mp3", readFile(fixture("tone_44100_mono_48k.mp3"))},
         {"e.mp3", readFile(fixture("tone_22050_stereo_56k.mp3"))},
     };
-    auto boxes = std::make_shared<env::RecordingSink>();
-    const auto previous = env::setMessageSink(boxes);
+    const env::RecordedMessages boxes;
     std::mt19937 random(20240611);
     stream::TestFolder folder;
     loop::SimpleLoop loop;
@@ -64,7 +63,6 @@ TEST(DamagedSoundFiles, PlayAsMessageOrSoundAndNeverCrash) {
         }
         EXPECT_FALSE(waver.playing());
     }
-    env::setMessageSink(previous);
     EXPECT_GT(played, 50);  // the damage leaves many files playable
 }
 

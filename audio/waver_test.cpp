@@ -156,16 +156,16 @@ TEST(TWaverDevice, AFailedOpeningIsReportedOnceThenOnlyTheShortMessage) {
     WaverRig rig;
     rig.device.openResult = kNoDriver;
     EXPECT_FALSE(rig.waver.AddSilence(10, 0));
-    ASSERT_EQ(rig.boxes->messages.size(), 2u);
-    EXPECT_EQ(rig.boxes->messages[0].text.rfind(text::de("Ihr PC ist nicht für Sound-Wiedergabe eingerichtet.\r"), 0),
+    ASSERT_EQ(rig.boxes.messages().size(), 2u);
+    EXPECT_EQ(rig.boxes.messages()[0].text.rfind(text::de("Ihr PC ist nicht für Sound-Wiedergabe eingerichtet.\r"), 0),
               0u);
-    EXPECT_NE(rig.boxes->messages[0].text.find("\r\r(" + deviceErrorText(kNoDriver) + ")"), std::string::npos);
+    EXPECT_NE(rig.boxes.messages()[0].text.find("\r\r(" + deviceErrorText(kNoDriver) + ")"), std::string::npos);
     const std::string shortBox = text::de("OpenWaveOut: zurzeit ist kein Wiedergabegerät verfügbar");
-    EXPECT_EQ(rig.boxes->messages[1].text, shortBox);
+    EXPECT_EQ(rig.boxes.messages()[1].text, shortBox);
     rig.device.openResult = kDeviceOk;  // the device-failed flag stays
     EXPECT_FALSE(rig.waver.AddSilence(10, 0));
-    ASSERT_EQ(rig.boxes->messages.size(), 3u);
-    EXPECT_EQ(rig.boxes->messages[2].text, shortBox);
+    ASSERT_EQ(rig.boxes.messages().size(), 3u);
+    EXPECT_EQ(rig.boxes.messages()[2].text, shortBox);
     EXPECT_EQ(rig.device.sequence(), (std::vector<std::string>{"open"}));  // never asked again
     EXPECT_EQ(rig.waver.QueuedSegments(), 0u);
 }
@@ -177,8 +177,8 @@ TEST(TWaverDevice, AFailedWriteIsReportedAndEndsPlaying) {
     rig.waver.OnPlayDone = [&](Bytes, int, const UserObject&) { ++done; };
     rig.waver.AddSilence(2000, 0);  // two buffers: the rest is dropped after the first fails
     rig.settle();
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);
-    EXPECT_EQ(rig.boxes->messages[0].text, deviceErrorText(kNoMemory));
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);
+    EXPECT_EQ(rig.boxes.messages()[0].text, deviceErrorText(kNoMemory));
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(rig.waver.playing());
     // Not a failed device: the next sound opens it again.
@@ -196,7 +196,7 @@ TEST(TWaverDevice, DeviceNumbersBeyondTheDevicesPresentMeanTheWaveMapper) {
     EXPECT_TRUE(rig.waver.CheckDevice());
     rig.device.openResult = kBadDeviceId;
     EXPECT_FALSE(rig.waver.CheckDevice());
-    EXPECT_TRUE(rig.boxes->messages.empty());
+    EXPECT_TRUE(rig.boxes.messages().empty());
 }
 
 TEST(TWaverFiles, AWavFilePlaysItsDataChunk) {
@@ -297,8 +297,8 @@ TEST(TWaverFiles, ACodecThatIsNotReadyStopsWithTheHelpText) {
     WaverRig rig;
     const std::string file = rig.folder.write("x.raw", pattern(100));
     rig.waver.AddSegment(16, 1, 0, std::make_shared<TCodecMP3>(), 0, 100, 0, file, 22050);
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);
-    EXPECT_EQ(rig.boxes->messages[0].text.rfind("TWaver.PlaySegment: Auf Ihrem PC ist kein funktionierender", 0), 0u);
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);
+    EXPECT_EQ(rig.boxes.messages()[0].text.rfind("TWaver.PlaySegment: Auf Ihrem PC ist kein funktionierender", 0), 0u);
     EXPECT_EQ(rig.waver.QueuedSegments(), 0u);
 }
 
@@ -370,11 +370,11 @@ TEST_F(TWaverBuild, SilenceFitsTheSamplesAndAnOversizedPauseIsLeftOutWithOneMess
     const std::string file = rig.folder.write("a.raw", pattern(80));
     for (int i = 0; i < 3; ++i) rig.waver.AddSegment(8, 1, 0, nullptr, 0, 80, 0, file, 8000);  // one waits
     rig.waver.AddSilence(5, 0);  // in the format of the one waiting
-    EXPECT_TRUE(rig.boxes->messages.empty());
+    EXPECT_TRUE(rig.boxes.messages().empty());
     rig.waver.AddSilence(0x7fffffff, 0);
     rig.waver.AddSilence(0x7fffffff, 0);
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);
-    EXPECT_NE(rig.boxes->messages[0].text.find(text::de("nicht vollständig geschrieben")), std::string::npos);
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);
+    EXPECT_NE(rig.boxes.messages()[0].text.find(text::de("nicht vollständig geschrieben")), std::string::npos);
     rig.waver.Stop();
     ASSERT_TRUE(rig.waver.FinishWavFile());
     EXPECT_EQ(readFile(target), wavFile(1, 8000, 8, pattern(80) + pattern(80) + pattern(80) + std::string(40, char(0x80))));

@@ -95,8 +95,8 @@ TEST_F(SpeakFromDictionary, PausesAndSoundFilesGoToTheWaveOutputWithTheirTags) {
 TEST_F(SpeakFromDictionary, AnUnplayableSoundFileIsReportedAndTheStringGoesOn) {
     EXPECT_EQ(speak(":wnowhere.wav_да"), (std::vector<std::string>{"nowhere.wav", "да", "<end>"}));
     EXPECT_EQ(played(), runs(soundOf(1) + silence(100)));
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);
-    EXPECT_NE(rig.boxes->messages[0].text.find("nowhere.wav"), std::string::npos);
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);
+    EXPECT_NE(rig.boxes.messages()[0].text.find("nowhere.wav"), std::string::npos);
 }
 
 TEST_F(SpeakFromDictionary, AMissingSoundFileIsReportedOnceAndPlaysAsSilence) {
@@ -104,8 +104,8 @@ TEST_F(SpeakFromDictionary, AMissingSoundFileIsReportedOnceAndPlaysAsSilence) {
     forgetMissingSoundReport();
     speak("дом_да");
     EXPECT_EQ(played(), runs(std::string(soundOf(0).size() + soundOf(1).size(), '\0') + silence(100)));
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);  // not again within ten seconds
-    EXPECT_EQ(rig.boxes->messages[0].text.rfind(rig.folder.path("TESTDE00.rso") + "\rDie Sound-Dateien", 0), 0u);
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);  // not again within ten seconds
+    EXPECT_EQ(rig.boxes.messages()[0].text.rfind(rig.folder.path("TESTDE00.rso") + "\rDie Sound-Dateien", 0), 0u);
 }
 
 TEST_F(SpeakFromDictionary, SoundFilesAreFoundInTheSecondFolderToo) {
@@ -118,7 +118,7 @@ TEST_F(SpeakFromDictionary, SoundFilesAreFoundInTheSecondFolderToo) {
     EXPECT_EQ(dict.SoundFileName(kBuiltSoundFileCode, true), other + "/TESTDE00.rso");
     speak("да");
     EXPECT_EQ(played(), runs(soundOf(1) + silence(100)));
-    EXPECT_TRUE(rig.boxes->messages.empty());
+    EXPECT_TRUE(rig.boxes.messages().empty());
 }
 
 TEST(SpeakMp3Entry, DecodesThroughTheCodecPrototype) {

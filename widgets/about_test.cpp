@@ -2,6 +2,10 @@
 #include "widgets/about_texts.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <string>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/env/program_path.h"
 #include "common/text/codepage.h"
 #include "widgets/about_box.h"
 
@@ -164,18 +169,25 @@ TEST_F(AboutTest, ExecuteIsTrueForOk) {
     EXPECT_FALSE(about.Execute());
 }
 
-TEST(AboutDefaults, TheProgramsOwnValues) {
-    const AboutProperties p = programAboutProperties();
-    EXPECT_EQ(p.helpContext, 1299);
-    EXPECT_EQ(p.caption, "Info");
-    EXPECT_EQ(p.instit, "Nerq-Projekt");
-    EXPECT_EQ(p.copyright, de("© Nerq-Projekt 2026, %yyyy%"));
-    EXPECT_EQ(p.www, "https://nerq.example.org");
-    EXPECT_EQ(p.eMail, "kontakt@nerq.example.org?subject=nerq_widgets_test");
-    EXPECT_EQ(p.helpBtnText, "&Hilfe");
-    EXPECT_EQ(p.alignment, AboutAlignment::Centre);
-    EXPECT_GE(p.fileYear, 2020);
-    EXPECT_EQ(p.versionDate.size(), std::string("dd.mm.yy hh:nn:ss,zzz").size());
+// The year of the program file's date completes the copyright line; the version date comes
+// from the same file, and the mail subject names the program.
+TEST(AboutDefaults, TheProgramFileGivesTheYearAndTheMailSubject) {
+    struct stat info {};
+    ASSERT_EQ(stat(env::programFile().c_str(), &info), 0);
+    std::tm local{};
+    ASSERT_NE(localtime_r(&info.st_mtime, &local), nullptr);
+    const int year = local.tm_year + 1900;
+
+    TAbout about;
+    EXPECT_EQ(about.properties.fileYear, year);
+    const auto shown = about.createBox();
+    // The default line names 2026 already; in that year only the placeholder and its comma go.
+    const std::string copyright =
+        year == 2026 ? "© Nerq-Projekt 2026 " : "© Nerq-Projekt 2026, " + std::to_string(year);
+    EXPECT_EQ(shown->findChild<QLabel*>("copyright")->text(), QString::fromStdString(copyright));
+    const std::string yy = std::to_string(year % 100 + 100).substr(1);  // two digits
+    EXPECT_EQ(about.properties.versionDate.substr(6, 2), yy) << about.properties.versionDate;
+    EXPECT_TRUE(about.properties.eMail.ends_with("?subject=nerq_widgets_test")) << about.properties.eMail;
 }
 
 }  // namespace

@@ -21,11 +21,9 @@ class DirDlgTest : public ::testing::Test {
 protected:
     stream::TestFolder folder;
     TDirDlg dialog;
-    std::shared_ptr<env::RecordingSink> messages = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previousSink = env::setMessageSink(messages);
+    env::RecordedMessages recorded;
 
     DirDlgTest() { std::filesystem::create_directories(folder.path("kurs/aufnahmen/heute")); }
-    ~DirDlgTest() override { env::setMessageSink(previousSink); }
 
     std::unique_ptr<TFormDirSel> open(const std::string& directory) {
         dialog.setDirectory(directory);
@@ -90,18 +88,18 @@ TEST_F(DirDlgTest, ANewFolderIsMadeAndSelected) {
     EXPECT_TRUE(form->createFolder("Neu"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("kurs/Neu")));
     EXPECT_EQ(form->currentPath(), folder.path("kurs/Neu"));
-    EXPECT_TRUE(messages->messages.empty());
+    EXPECT_TRUE(recorded.messages().empty());
 }
 
 TEST_F(DirDlgTest, AFolderThatCannotBeMadeIsReported) {
     const auto form = open(folder.path("kurs"));
     form->setWindowTitle("Ordner");
     for (const char* name : {"aufnahmen", "a/b", "..", ""}) {
-        messages->messages.clear();
+        recorded.clear();
         EXPECT_FALSE(form->createFolder(name)) << name;
-        ASSERT_EQ(messages->messages.size(), 1u) << name;
-        EXPECT_EQ(messages->messages[0].text, "Ordner konnte nicht angelegt werden");
-        EXPECT_EQ(messages->messages[0].caption, "Ordner");
+        ASSERT_EQ(recorded.messages().size(), 1u) << name;
+        EXPECT_EQ(recorded.messages()[0].text, "Ordner konnte nicht angelegt werden");
+        EXPECT_EQ(recorded.messages()[0].caption, "Ordner");
         EXPECT_EQ(form->currentPath(), folder.path("kurs"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path("kurs/a")));

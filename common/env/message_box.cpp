@@ -53,6 +53,16 @@ std::shared_ptr<MessageSink> setMessageSink(std::shared_ptr<MessageSink> sink) {
 
 MessageSink& messageSink() { return *currentSink(); }
 
+RecordedMessages::RecordedMessages() : sink_(std::make_shared<RecordingSink>()), previous_(setMessageSink(sink_)) {}
+
+RecordedMessages::~RecordedMessages() { setMessageSink(previous_); }
+
+std::vector<std::string> RecordedMessages::texts() const {
+    std::vector<std::string> out;
+    for (const BoxMessage& message : sink_->messages) out.push_back(message.text);
+    return out;
+}
+
 BoxAnswer messageBox(const std::string& text, BoxButtons buttons, const std::string& caption) {
     BoxMessage message{caption.empty() ? ownerlessCaption() : caption, text,
                        buttons == BoxButtons::Ok ? BoxIcon::Information : BoxIcon::Question, buttons};

@@ -64,6 +64,25 @@ private:
     const char* previous_;
 };
 
+// Records every message box shown while it lives, then puts the previous sink back.
+class RecordedMessages {
+public:
+    RecordedMessages();
+    ~RecordedMessages();
+    RecordedMessages(const RecordedMessages&) = delete;
+    RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+    const std::vector<BoxMessage>& messages() const { return sink_->messages; }
+    std::vector<std::string> texts() const;
+    // Answers to give, in order, before the recording sink's defaults.
+    std::vector<BoxAnswer>& answers() { return sink_->answers; }
+    void clear() { sink_->messages.clear(); }
+
+private:
+    std::shared_ptr<RecordingSink> sink_;
+    std::shared_ptr<MessageSink> previous_;
+};
+
 // Shows `text` with the rules of the system's message box: a leading "!" selects the error
 // icon and is removed; a leading "$" word (up to a blank) is removed, and a "$" text with
 // nothing after that word shows no box at all (the answer is then Ok). Questions get the

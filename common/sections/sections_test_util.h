@@ -1,6 +1,6 @@
 #pragma once
 // Test support for the section readers: fixture files written from UTF-8 text into a temporary
-// folder (Cyrillic as CP1251, which is what the readers see) and a recording message sink.
+// folder (Cyrillic as CP1251, which is what the readers see) and the message recorder.
 #include <memory>
 #include <random>
 #include <string>
@@ -16,25 +16,7 @@ namespace nerq::sections::testing {
 using text::testing::cp;
 using text::testing::u8;
 
-// Records every message box shown while it lives.
-class RecordedMessages {
-public:
-    RecordedMessages() : previous_(env::setMessageSink(sink_)) {}
-    ~RecordedMessages() { env::setMessageSink(previous_); }
-    RecordedMessages(const RecordedMessages&) = delete;
-    RecordedMessages& operator=(const RecordedMessages&) = delete;
-
-    std::vector<std::string> texts() const {
-        std::vector<std::string> texts;
-        for (const auto& message : sink_->messages) texts.push_back(message.text);
-        return texts;
-    }
-    const std::vector<env::BoxMessage>& messages() const { return sink_->messages; }
-
-private:
-    std::shared_ptr<env::RecordingSink> sink_ = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous_;
-};
+using env::RecordedMessages;
 
 // A temporary folder whose fixture files are given in UTF-8 and stored in CP1251.
 class Fixtures {

@@ -47,12 +47,8 @@ protected:
         setenv("NERQ_REGISTRY_DIR", dir.c_str(), 1);
         const std::string course = std::string(std::getenv("NERQ_TEST_DATA")) + "/../../samples/course";
         ASSERT_TRUE(env::writeString("R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir", "", course, ""));
-        previous = env::setMessageSink(sink);
     }
-    void TearDown() override { env::setMessageSink(previous); }
-
-    std::shared_ptr<env::RecordingSink> sink = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous;
+    env::RecordedMessages recorded;
 };
 
 // The result must end within destLen + 1 bytes; the canary byte after that stays untouched.
@@ -81,7 +77,7 @@ TEST_F(RandomExportsTest, HundredThousandRandomTexts) {
         }
         expectBounded(buffer, destLen, text);
     }
-    EXPECT_TRUE(sink->messages.empty()) << sink->messages.front().text;
+    EXPECT_TRUE(recorded.messages().empty()) << recorded.messages().front().text;
 }
 
 }  // namespace

@@ -44,21 +44,18 @@ protected:
         const auto dir = std::filesystem::temp_directory_path() / "nerq-exports-test";
         std::filesystem::create_directories(dir);
         setenv("NERQ_REGISTRY_DIR", dir.c_str(), 1);
-        previous = env::setMessageSink(sink);
         std::memset(buffer, '#', sizeof buffer);
         Library::instance().setTranscriptionFactory(
             [](const std::string&) { return std::make_unique<ThrowingTranscription>(); });
         Library::instance().setNameFactory([] { return std::make_unique<MissingNamesFile>(); });
     }
     void TearDown() override {
-        env::setMessageSink(previous);
         Library::instance().setTranscriptionFactory(defaultTranscriptionFactory());
         Library::instance().setNameFactory(defaultNameFactory());
     }
-    std::string lastMessage() const { return sink->messages.empty() ? "" : sink->messages.back().text; }
+    std::string lastMessage() const { return recorded.messages().empty() ? "" : recorded.messages().back().text; }
 
-    std::shared_ptr<env::RecordingSink> sink = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous;
+    env::RecordedMessages recorded;
     char buffer[32] = {};
 };
 
@@ -66,9 +63,9 @@ TEST_F(ExportGuardTest, ThrowingTranscriptionGivesAnEmptyResult) {
     EXPECT_EQ(RussIpa(buffer, 20, "dom", ""), 0);
     EXPECT_EQ(buffer[0], '\0');
     EXPECT_EQ(buffer[1], '#');
-    EXPECT_EQ(sink->messages.size(), 1u);
-    EXPECT_EQ(sink->messages[0].icon, env::BoxIcon::Error);
-    EXPECT_EQ(sink->messages[0].caption, "lingtor");  // the library names itself in its host
+    EXPECT_EQ(recorded.messages().size(), 1u);
+    EXPECT_EQ(recorded.messages()[0].icon, env::BoxIcon::Error);
+    EXPECT_EQ(recorded.messages()[0].caption, "lingtor");  // the library names itself in its host
     EXPECT_NE(lastMessage().find("RussIpa"), std::string::npos);
 
     EXPECT_EQ(AdaptIpa(buffer, 20, "x", 0), 0);  // a non-standard exception too
@@ -107,7 +104,7 @@ TEST_F(ExportGuardTest, NameTextLongerThanTheCapacityIsShortenedByTwo) {
     cap = 21;  // fits whole
     EXPECT_EQ(getRuNameText("Ivan", buffer, &cap, ""), 20);
     EXPECT_EQ(cap, 1);
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(recorded.messages().empty());
 }
 
 }  // namespace

@@ -27,12 +27,6 @@ private:
     std::map<std::string, std::map<std::string, std::string>> sections_;
 };
 
-inline std::vector<std::string> cpLines(const std::vector<std::string>& utf8) {
-    std::vector<std::string> out;
-    for (const std::string& line : utf8) out.push_back(text::testing::cp(line));
-    return out;
-}
-
 // Sections and lists in one place, so a test can hand out NameData.
 struct FakeNameData {
     FakeSections names;

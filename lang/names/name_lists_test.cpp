@@ -22,11 +22,7 @@ protected:
     const std::time_t earlier = stream::localTime(2022, 5, 2, 9, 0, 0);
     const std::time_t later = earlier + 10;
     stream::TestFolder folder;
-    std::shared_ptr<env::RecordingSink> sink = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous;
-
-    void SetUp() override { previous = env::setMessageSink(sink); }
-    void TearDown() override { env::setMessageSink(previous); }
+    env::RecordedMessages recorded;
 
     std::string writeAt(std::string_view name, std::string_view bytes, std::time_t time) {
         const std::string file = folder.write(name, bytes);
@@ -35,7 +31,7 @@ protected:
     }
     std::vector<std::string> messages() const {
         std::vector<std::string> texts;
-        for (const env::BoxMessage& m : sink->messages) texts.push_back(m.caption + "|" + m.text);
+        for (const env::BoxMessage& m : recorded.messages()) texts.push_back(m.caption + "|" + m.text);
         return texts;
     }
 };
@@ -50,7 +46,7 @@ TEST_F(NameListsTest, FirstLoadReadsSortsAndReportsEmptyLists) {
     EXPECT_EQ(lists.lines().chains, (Lines{"1=" + cp("а"), "K1=" + cp("#к_а"), "u1=" + cp("\\acu vш_а")}));
     EXPECT_EQ(messages(), (Lines{"???|" + folder.path("NamSufx.DAT") + " not loaded",
                                  "???|" + folder.path("NamPrag.dat") + " not loaded"}));
-    EXPECT_EQ(sink->messages.at(0).icon, env::BoxIcon::Information);
+    EXPECT_EQ(recorded.messages().at(0).icon, env::BoxIcon::Information);
 }
 
 TEST_F(NameListsTest, RefreshFollowsTheFilesSilently) {
@@ -74,7 +70,7 @@ TEST_F(NameListsTest, RefreshFollowsTheFilesSilently) {
     lists.refresh();
     EXPECT_EQ(lists.lines().descriptions, (Lines{"k=Koseform"}));
     EXPECT_EQ(lists.lines().chains, (Lines{"k1=x", "k2=y"}));
-    EXPECT_EQ(sink->messages.size(), 1u);
+    EXPECT_EQ(recorded.messages().size(), 1u);
 }
 
 TEST_F(NameListsTest, OddLinesLoadAsTheyAre) {

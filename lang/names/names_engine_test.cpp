@@ -31,19 +31,16 @@ protected:
     const std::time_t earlier = stream::localTime(2023, 1, 9, 8, 0, 0);
     const std::time_t later = earlier + 10;
     stream::TestFolder folder;
-    std::shared_ptr<env::RecordingSink> sink = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous;
+    env::RecordedMessages recorded;
     NamesEngine engine;
 
     void SetUp() override {
-        previous = env::setMessageSink(sink);
         write("NAME.DAT", fileBody({"[Ваня]", "A=Иван", "[Иван]", "A=~", "[-Ванька]", "-Ваня"}));
         write("HStamm.Dat", fileBody({"[Иван]", "V1=Ив\\acu ан(,ушк_а)", "V2=В\\acu ан'(а,1)"}));
         write("NamSufx.DAT", fileBody({"1=Endung"}));
         write("NamKSuf.dat", fileBody({"1=#чк_а"}));
         write("NamPrag.dat", fileBody({"1=liebevoll"}));
     }
-    void TearDown() override { env::setMessageSink(previous); }
 
     std::string write(std::string_view name, std::string_view bytes, std::time_t time = 0) {
         const std::string file = folder.write(name, bytes);
@@ -53,11 +50,6 @@ protected:
     std::string text(const char* name, const char* options = "") {
         engine.refresh(folder.path(""));
         return u8(engine.nameText(cp(name), options));
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const env::BoxMessage& m : sink->messages) texts.push_back(m.text);
-        return texts;
     }
     std::string raised() {
         try {
@@ -78,7 +70,7 @@ TEST_F(NamesEngineTest, TextFromTheFiles) {
               "В\\acu анечка {\\se{\\p\\v\\plain liebevoll}\\~\\~}\r\n");
     EXPECT_EQ(text("Иван", "h"), "Иван\r\nиван\r\n nicht in Datei.");
     EXPECT_EQ(text("Петя"), "Петя\r\n nicht in Datei.");
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(recorded.messages().empty());
     EXPECT_TRUE(engine.nameParts().empty());
 }
 
@@ -105,13 +97,13 @@ TEST_F(NamesEngineTest, FirstLoadReportsEmptyFilesOnce) {
     write("NamSufx.DAT", "");
     std::remove(folder.path("NamPrag.dat").c_str());
     EXPECT_EQ(text("Ваня"), "Ваня\r\n nicht in Datei.");
-    EXPECT_EQ(messages(), (std::vector<std::string>{folder.path("NAME.DAT") + " not loaded",
-                                                    folder.path("NamSufx.DAT") + " not loaded",
-                                                    folder.path("NamPrag.dat") + " not loaded"}));
+    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("NAME.DAT") + " not loaded",
+                                                          folder.path("NamSufx.DAT") + " not loaded",
+                                                          folder.path("NamPrag.dat") + " not loaded"}));
     write("NamSufx.DAT", "", later);
     write("NAME.DAT", "[_default_]\r\n", later);
     text("Ваня");
-    EXPECT_EQ(sink->messages.size(), 3u);
+    EXPECT_EQ(recorded.messages().size(), 3u);
 }
 
 TEST_F(NamesEngineTest, ChangedFilesAreReadAgain) {
@@ -126,7 +118,7 @@ TEST_F(NamesEngineTest, ChangedFilesAreReadAgain) {
     // A list whose file goes away keeps its lines.
     std::remove(folder.path("NamKSuf.dat").c_str());
     EXPECT_EQ(text("Ваня"), "Ваня\r\nИван\\acu ушка\r\nВан\\acu юша\r\n");
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(recorded.messages().empty());
 }
 
 TEST_F(NamesEngineTest, MissingOrMalformedSectionFilesRaise) {

@@ -16,21 +16,18 @@ using text::testing::u8;
 
 class SampleCourseNames : public ::testing::Test {
 protected:
-    std::shared_ptr<env::RecordingSink> sink = std::make_shared<env::RecordingSink>();
-    std::shared_ptr<env::MessageSink> previous;
+    env::RecordedMessages recorded;
     NamesEngine engine;
 
     void SetUp() override {
-        previous = env::setMessageSink(sink);
         engine.refresh(std::string(std::getenv("NERQ_TEST_DATA")) + "/../../samples/course/GR/JWL/");
     }
-    void TearDown() override { env::setMessageSink(previous); }
 
     std::string text(const char* name, const char* options) { return u8(engine.nameText(cp(name), options)); }
 };
 
 TEST_F(SampleCourseNames, AllFilesLoad) {
-    EXPECT_TRUE(sink->messages.empty());
+    EXPECT_TRUE(recorded.messages().empty());
     std::string name = cp("петр");
     EXPECT_EQ(engine.lookup(name), 1);
     EXPECT_EQ(u8(name), "Пётр");

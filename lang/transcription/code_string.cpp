@@ -8,8 +8,8 @@
 namespace nerq::transcription {
 namespace {
 
-constexpr char kHighlightStart[] = "\x40" "1";
-constexpr char kHighlightEnd[] = "\x40" "0";
+constexpr char kHighlightStart[] = {char(code::kHighlight), '1', '\0'};
+constexpr char kHighlightEnd[] = {char(code::kHighlight), '0', '\0'};
 
 bool spelledSonorant(const TPhonem& s) { return text::isSonorant(s.letters[0]); }
 bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters[0]); }
@@ -31,11 +31,10 @@ public:
 private:
     std::string stressSign(int mark) const {
         switch (mark) {
-            case kSecondary: return std::string(1, kSecondaryStressSign);
-            case kMain: return std::string(1, kStressSign);
+            case kSecondary: return {char(code::kSecondaryStress)};
+            case kMain: return {char(code::kStress)};
             case kSecondReadingMain:
-                return std::string(1,
-                                   list_.option(kSecondStressByte) ? kSecondReadingStressSign : kStressSign);
+                return {char(list_.option(kSecondStressByte) ? code::kSecondReadingStress : code::kStress)};
             default: return {};
         }
     }

@@ -7,10 +7,6 @@
 
 namespace nerq::transcription {
 
-inline constexpr char kStressSign = '\'';
-inline constexpr char kSecondaryStressSign = '`';
-inline constexpr char kSecondReadingStressSign = '\x91';
-
 // Applies the junction rule at every bound junction, then writes the words; trailing blanks
 // are removed. Writing may ask for a second reading (list.secondReading).
 std::string renderCodeString(TWordList& list);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t npos = PhraseSounds::npos;
 
+std::string codeText(CodeText written) { return std::string(written.view()); }
+
 std::string lengthSign(const TWordList& list, const TPhonem& sound) {
     switch (sound.length) {
         case kHalfLong: return list.option(kVowelSigns) ? ";" : "";
@@ -48,8 +50,8 @@ std::string sonorant(TWordList& list, const TPhonem& sound, Code normal, Code va
 
 std::string release(const PhraseSounds& sounds, std::size_t i) {
     const Code next = sounds.codeAt(nextPast(sounds, i, {code::kPercent, code::kSoftSign, code::kOptSoft}));
-    if (next == code::kL || next == code::kHardL) return "\xBE";
-    if (next == code::kN) return "\xBF";
+    if (next == code::kL || next == code::kHardL) return {char(code::kLateralRelease)};
+    if (next == code::kN) return {char(code::kNasalRelease)};
     return {};
 }
 
@@ -79,8 +81,8 @@ std::string softnessSign(const TWordList& list, const TPhonem& sound) {
     const Code c = sound.code;
     if (c == code::kGlide || c == code::kJ || c == code::kShch || c == code::kCh || c == code::kTch)
         return {};
-    if (sound.softness == kSoft) return "\xFF";
-    if (sound.softness == kHalfSoft && list.pass == 1) return "\xAB\xFF\xBB";
+    if (sound.softness == kSoft) return codeText("<FF>");
+    if (sound.softness == kHalfSoft && list.pass == 1) return codeText("<AB><FF><BB>");
     return {};
 }
 
@@ -90,29 +92,29 @@ std::string writeConsonant(TWordList& list, const PhraseSounds& sounds, std::siz
     switch (sound.code) {
         case kPercent: case kSection: case kSoftSign: case kHardSign: case kOptSoft: case kHardSep:
             return {};
-        case kAffricateC: return "t\xA3S" + signs(list, sound);
+        case kAffricateC: return codeText("t<A3>S") + signs(list, sound);
         case kGlide: return "j" + signs(list, sound);
         case kD: case kT:
             return std::string(1, char(sound.code)) + softnessSign(list, sound) + release(sounds, i) +
                    lengthSign(list, sound);
         case kJ: return shortI(sounds, i) + signs(list, sound);
         case kL:
-            if (sound.syllabic) return "\xA4l" + signs(list, sound);
-            return sound.softness == kSoft ? sonorant(list, sound, kL, 0xCB)
-                                           : sonorant(list, sound, kHardL, 0xCE);
-        case kM: return sonorant(list, sound, kM, 0xC8);
-        case kN: return sonorant(list, sound, kN, 0xCC);
+            if (sound.syllabic) return codeText("<A4>l") + signs(list, sound);
+            return sound.softness == kSoft ? sonorant(list, sound, kL, kVoicelessL)
+                                           : sonorant(list, sound, kHardL, kVoicelessHardL);
+        case kM: return sonorant(list, sound, kM, kVoicelessM);
+        case kN: return sonorant(list, sound, kN, kVoicelessN);
         case kR:
-            if (sound.syllabic) return "\xA4r" + signs(list, sound);
+            if (sound.syllabic) return codeText("<A4>r") + signs(list, sound);
             markDevoicedR(list, sounds, i);
-            return sonorant(list, sound, kR, 0xCD);
-        case kV: return std::string(1, sound.vBeforeOv ? '\xD5' : 'v') + signs(list, sound);
-        case kEllipsis: return "\x85";
+            return sonorant(list, sound, kR, kVoicelessR);
+        case kV: return std::string(1, char(sound.vBeforeOv ? kVBeforeOv : kV)) + signs(list, sound);
+        case kEllipsis: return {char(kEllipsis)};
         case kZhLong: return "7" + signs(list, sound);
         case kShLong: return "S" + signs(list, sound);
-        case kDz: return "d\x97z" + signs(list, sound);
-        case kShch: return "S\xFF:";
-        case kDzh: return "d\x97\x37\xFF" + signs(list, sound);
+        case kDz: return codeText("d<97>z") + signs(list, sound);
+        case kShch: return codeText("S<FF>:");
+        case kDzh: return codeText("d<97>7<FF>") + signs(list, sound);
         default: return std::string(1, char(sound.code)) + signs(list, sound);
     }
 }

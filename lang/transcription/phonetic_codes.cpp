@@ -10,27 +10,25 @@ namespace nerq::transcription {
 namespace {
 
 using text::cyr;
+using namespace code;
 
 struct LetterCode {
     char letter;
     Code code;
 };
 
-// The letter table: small letters, the capitals of the course notation, three Latin letters.
+// The letter table: small letters, the capitals of the course notation, three Latin letters,
+// and Ё, which is written for ё at the start of a sentence.
 constexpr LetterCode kLetters[] = {
-    {cyr(U'а'), 0x41}, {cyr(U'б'), 'b'},  {cyr(U'в'), 'v'},  {cyr(U'г'), 'g'},
-    {cyr(U'д'), 'd'},  {cyr(U'е'), 0x65}, {cyr(U'ё'), 0xF6}, {cyr(U'ж'), '7'},
-    {cyr(U'з'), 'z'},  {cyr(U'и'), 0x69}, {cyr(U'й'), 'j'},  {cyr(U'к'), 'k'},
-    {cyr(U'л'), 'l'},  {cyr(U'м'), 'm'},  {cyr(U'н'), 'n'},  {cyr(U'о'), 0x4F},
-    {cyr(U'п'), 'p'},  {cyr(U'р'), 'r'},  {cyr(U'с'), 's'},  {cyr(U'т'), 't'},
-    {cyr(U'у'), 0x55}, {cyr(U'ф'), 'f'},  {cyr(U'х'), 'x'},  {cyr(U'ц'), 0xDC},
-    {cyr(U'ч'), 0xE4}, {cyr(U'ш'), 'S'},  {cyr(U'щ'), 0xE3}, {cyr(U'ъ'), 0xAE},
-    {cyr(U'ы'), 0x49}, {cyr(U'ь'), 0xA9}, {cyr(U'э'), 0x45}, {cyr(U'ю'), 0xFE},
-    {cyr(U'я'), 0x24}, {cyr(U'Ш'), 0xD8}, {cyr(U'Ж'), 0xC6}, {cyr(U'Ч'), 0xE9},
-    {cyr(U'Ъ'), 0xDA}, {cyr(U'Ы'), 0xDB}, {cyr(U'Ь'), 0xB5}, {'h', 0xCF},
-    {'J', 'J'},        {'C', 'C'},        {'\x85', 0x85},
-    // Ё is written for ё at the start of a sentence.
-    {cyr(U'Ё'), 0xF6},
+    {cyr(U'а'), kA},   {cyr(U'б'), kB},       {cyr(U'в'), kV},        {cyr(U'г'), kG},       {cyr(U'д'), kD},
+    {cyr(U'е'), kJe},  {cyr(U'ё'), kYo},      {cyr(U'ж'), kZh},       {cyr(U'з'), kZ},       {cyr(U'и'), kI},
+    {cyr(U'й'), kJ},   {cyr(U'к'), kK},       {cyr(U'л'), kL},        {cyr(U'м'), kM},       {cyr(U'н'), kN},
+    {cyr(U'о'), kO},   {cyr(U'п'), kP},       {cyr(U'р'), kR},        {cyr(U'с'), kS},       {cyr(U'т'), kT},
+    {cyr(U'у'), kU},   {cyr(U'ф'), kF},       {cyr(U'х'), kX},        {cyr(U'ц'), kTs},      {cyr(U'ч'), kCh},
+    {cyr(U'ш'), kSh},  {cyr(U'щ'), kShch},    {cyr(U'ъ'), kHardSign}, {cyr(U'ы'), kY},       {cyr(U'ь'), kSoftSign},
+    {cyr(U'э'), kE},   {cyr(U'ю'), kYu},      {cyr(U'я'), kYa},       {cyr(U'Ш'), kShLong},  {cyr(U'Ж'), kZhLong},
+    {cyr(U'Ч'), kTch}, {cyr(U'Ъ'), kHardSep}, {cyr(U'Ы'), kYHard},    {cyr(U'Ь'), kOptSoft}, {'h', kVoicedVelar},
+    {'J', kGlide},     {'C', kAffricateC},    {'\x85', kEllipsis},    {cyr(U'Ё'), kYo},
 };
 
 enum Class : std::uint8_t {
@@ -52,19 +50,19 @@ constexpr void mark(Table& t, std::initializer_list<Code> codes, std::uint8_t fl
 
 constexpr Table makeClasses() {
     Table t{};
-    mark(t, {0x24, 0x26, 0x39, 0x41, 0x45, 0x49, 0x4F, 0x55, 0x65, 0x69, 0xBB, 0xBC, 0xBD, 0xDB,
-             0xED, 0xF6, 0xFE},
+    mark(t,
+         {kYa, kOpenA, kSchwa, kA, kE, kY, kO, kU, kJe, kI, kReducedIotated, kReducedHard, kStressedY, kYHard, kYBack,
+          kYo, kYu},
          kVowel | kVoiced);
-    mark(t, {0x24, 0x65, 0x69, 0xA9, 0xF6, 0xFE}, kSoft);
-    mark(t, {0x41, 0x45, 0x49, 0x4F, 0x55, 0xAE, 0xEC, 0xED}, kHard);
-    mark(t, {'S', 'f', 'k', 'p', 's', 't', 'x', 0xDC, 0xE3, 0xE4}, kVoiceless);
-    mark(t, {'7', 'b', 'd', 'g', 'v', 'z'}, kVoicedObstruent);
-    mark(t, {'7', 'J', 'b', 'd', 'g', 'j', 'l', 'm', 'n', 'r', 'v', 'z', 0xC6, 0xCF, 0xD8, 0xE9},
-         kVoiced);
-    mark(t, {'7', 'J', 'S', 'b', 'd', 'f', 'g', 'j', 'k', 'l', 'm', 'n', 'p', 'r', 's', 't', 'v',
-             'x', 'z', 0xC6, 0xCF, 0xD8, 0xDC, 0xE3, 0xE4, 0xE9},
+    mark(t, {kYa, kJe, kI, kSoftSign, kYo, kYu}, kSoft);
+    mark(t, {kA, kE, kY, kO, kU, kHardSign, kYBackStressed, kYBack}, kHard);
+    mark(t, {kSh, kF, kK, kP, kS, kT, kX, kTs, kShch, kCh}, kVoiceless);
+    mark(t, {kZh, kB, kD, kG, kV, kZ}, kVoicedObstruent);
+    mark(t, {kZh, kGlide, kB, kD, kG, kJ, kL, kM, kN, kR, kV, kZ, kZhLong, kVoicedVelar, kShLong, kTch}, kVoiced);
+    mark(t, {kZh, kGlide, kSh, kB, kD, kF, kG,      kJ,           kK,      kL,  kM,    kN,  kP,
+             kR,  kS,     kT,  kV, kX, kZ, kZhLong, kVoicedVelar, kShLong, kTs, kShch, kCh, kTch},
          kPalatalizable);
-    mark(t, {0xA9, 0xAE, 0xB5, 0xDA}, kSign);
+    mark(t, {kSoftSign, kHardSign, kOptSoft, kHardSep}, kSign);
     return t;
 }
 
@@ -79,8 +77,8 @@ struct Pair {
 
 // ь and ъ are their own partners; щ voices to the long Ж, ц to дз.
 constexpr Pair kPairs[] = {
-    {'b', 'p'}, {'v', 'f'}, {'g', 'k'},   {'d', 't'},   {'7', 'S'},   {'z', 's'},
-    {0xF1, 0xE4}, {0xCF, 'x'}, {0xC6, 0xE3}, {0xDE, 0xDC},
+    {kB, kP}, {kV, kF},    {kG, kK},           {kD, kT},         {kZh, kSh},
+    {kZ, kS}, {kDzh, kCh}, {kVoicedVelar, kX}, {kZhLong, kShch}, {kDz, kTs},
 };
 
 }  // namespace
@@ -118,11 +116,11 @@ Code voiceless(Code c) {
 
 Code hardPartner(Code c) {
     switch (c) {
-        case code::kYa: return code::kA;
-        case code::kJe: return code::kE;
-        case code::kYo: return code::kO;
-        case code::kYu: return code::kU;
-        default: return c;
+    case code::kYa: return code::kA;
+    case code::kJe: return code::kE;
+    case code::kYo: return code::kO;
+    case code::kYu: return code::kU;
+    default: return c;
     }
 }
 

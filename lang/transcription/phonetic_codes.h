@@ -2,6 +2,8 @@
 // The phonetic codes: one byte per sound, in the code of the viewer's phonetic font. The letter
 // table gives the first code of each input letter; the sound rules rewrite codes by the classes
 // and voicing pairs below.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -69,7 +71,73 @@ inline constexpr Code kYBack = 0xED;     // ы of an и after a hard consonant
 inline constexpr Code kYBackStressed = 0xEC;
 inline constexpr Code kFrontI = 0xD4;
 inline constexpr Code kHardL = 0xFC;
+// Vowel codes the writer gives reduced and stressed sounds; 0xBB doubles as a sign below.
+inline constexpr Code kReducedIotated = 0xBB;  // я, е before the stress
+inline constexpr Code kReducedHard = 0xBC;     // э and ы before the stress
+inline constexpr Code kStressedY = 0xBD;       // ы under the stress
+// Sounds of the code string that only the renderers read.
+inline constexpr Code kReducedI = 'I';     // ɪ; the same byte as ы's letter code
+inline constexpr Code kUnstressedJ = '1';  // й outside a stressed syllable
+inline constexpr Code kReducedYo = '?';    // unstressed ё
+inline constexpr Code kMarkedL = 'L';
+inline constexpr Code kMarkedS = 0x9A;
+inline constexpr Code kVBeforeOv = 0xD5;  // в that absorbs the о of ов
+inline constexpr Code kVoicelessM = 0xC8;
+inline constexpr Code kVoicelessL = 0xCB;
+inline constexpr Code kVoicelessN = 0xCC;
+inline constexpr Code kVoicelessR = 0xCD;
+inline constexpr Code kVoicelessHardL = 0xCE;
+// Signs of the code string.
+inline constexpr Code kStress = '\'';
+inline constexpr Code kSecondaryStress = '`';
+inline constexpr Code kSecondReadingStress = 0x91;  // main stress of the second reading
+inline constexpr Code kSoftMark = 0xFF;
+inline constexpr Code kOptionalOpen = 0xAB;  // brackets around a sign that may be left out
+inline constexpr Code kOptionalClose = 0xBB;
+inline constexpr Code kFrontingBeforeO = 0x99;  // fronting sign before о-like vowels
+inline constexpr Code kFronting = 0xFD;         // fronting sign before or after any other vowel
+inline constexpr Code kRaisedAfterI = 0xC2;     // raised-vowel sign after ɪ
+inline constexpr Code kRaisedAfterY = 0xD3;     // raised-vowel sign after ɨ
+inline constexpr Code kSwallowedSign = 0xD2;    // after ɪ in stored code strings; not written
+inline constexpr Code kSyllabic = 0xA4;         // the л or р after it is syllabic
+inline constexpr Code kTie = 0x97;              // between the two parts of an affricate
+inline constexpr Code kTieInC = 0xA3;           // inside the affricate C
+inline constexpr Code kLateralRelease = 0xBE;   // т/д before л
+inline constexpr Code kNasalRelease = 0xBF;     // т/д before н
+inline constexpr Code kTightJunction = 0x86;    // two words spoken as one unit
+inline constexpr Code kPhraseBoundary = 'H';
+inline constexpr Code kHighlight = '@';  // followed by 1 (start) or 0 (end)
 }  // namespace code
+
+// A short code string written as the tests write it: printable ASCII as itself, every other
+// byte as "<XY>" in hexadecimal, so that "j<FD>A" is j, the fronting sign and а.
+class CodeText {
+public:
+    consteval CodeText(const char* notation) {
+        for (std::size_t i = 0; notation[i] != 0; ++i) {
+            if (size_ == bytes_.size()) throw "code text too long";
+            if (notation[i] != '<') {
+                bytes_[size_++] = notation[i];
+                continue;
+            }
+            if (notation[i + 1] == 0 || notation[i + 2] == 0 || notation[i + 3] != '>') throw "<XY> expected";
+            bytes_[size_++] = char(hexDigit(notation[i + 1]) * 16 + hexDigit(notation[i + 2]));
+            i += 3;
+        }
+    }
+    constexpr std::string_view view() const { return {bytes_.data(), size_}; }
+    constexpr operator std::string_view() const { return view(); }
+
+private:
+    static consteval int hexDigit(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        throw "hexadecimal digit expected";
+    }
+
+    std::array<char, 8> bytes_{};
+    std::size_t size_ = 0;
+};
 
 // Initial code of an input letter; 0x23 for a letter outside the table.
 Code letterCode(char letter);

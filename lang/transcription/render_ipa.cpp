@@ -7,35 +7,40 @@
 
 #include "common/text/marks.h"
 #include "lang/transcription/code_renderers.h"
+#include "lang/transcription/phonetic_codes.h"
 #include "lang/transcription/render_common.h"
 
 namespace nerq::transcription {
 namespace {
 
+using namespace code;
+
 struct Substitution {
-    unsigned char code;
-    std::string_view written;  // empty: the byte is dropped
+    Code code;
+    CodeText written;  // empty: the byte is dropped
 };
 
 // Codes the phonetic font has no glyph of its own for, and signs the IPA text leaves out.
 constexpr auto kSubstitutions = std::to_array<Substitution>({
-    {0x4C, "l"},     {0x9A, "s"},     {0xC8, "m"},    {0xCB, "l"},    {0xCC, "n"},    {0xCD, "r"},
-    {0xCE, "\xFC"},  {0xD4, "I"},     {0xD5, "v9"},   {0xE9, "\xE4"}, {0xFB, "\xDC"},
-    {0x97, ""},      {0x99, ""},      {0xA4, ""},     {0xBE, ""},     {0xBF, ""},     {0xC2, ""},
-    {0xD3, ""},      {0xFD, ""},
+    {kMarkedL, "l"},        {kMarkedS, "s"},     {kVoicelessM, "m"},        {kVoicelessL, "l"},
+    {kVoicelessN, "n"},     {kVoicelessR, "r"},  {kVoicelessHardL, "<FC>"}, {kFrontI, "I"},
+    {kVBeforeOv, "v9"},     {kTch, "<E4>"},      {kTsMerged, "<DC>"},       {kTie, ""},
+    {kFrontingBeforeO, ""}, {kSyllabic, ""},     {kLateralRelease, ""},     {kNasalRelease, ""},
+    {kRaisedAfterI, ""},    {kRaisedAfterY, ""}, {kFronting, ""},
 });
 
-const Substitution* substitutionOf(unsigned char code) {
+const Substitution* substitutionOf(Code c) {
     for (const Substitution& s : kSubstitutions) {
-        if (s.code == code) return &s;
+        if (s.code == c) return &s;
     }
     return nullptr;
 }
 
 // Under the acute the font needs the dotless i, and the plain ы glyph instead of the wide one.
 char underAcute(char c) {
-    if (c == 'i') return '\xE2';
-    if (c == '\xEC') return '\xED';
+    constexpr char kDotlessIGlyph = '\xE2';
+    if (c == char(kI)) return kDotlessIGlyph;
+    if (c == char(kYBackStressed)) return char(kYBack);
     return c;
 }
 
@@ -51,27 +56,27 @@ public:
 private:
     // Writes the code at i; returns the index of the next code.
     std::size_t step(std::string_view code, std::size_t i) {
-        const unsigned char c = byteAt(code, i);
-        const unsigned char next = byteAt(code, i + 1);
+        const Code c = byteAt(code, i);
+        const Code next = byteAt(code, i + 1);
         switch (c) {
-        case '\'':
-        case 0x91: pending_ = text::kMainStress; return i + 1;
-        case '`': pending_ = text::kSecondaryStress; return i + 1;
+        case kStress:
+        case kSecondReadingStress: pending_ = text::kMainStress; return i + 1;
+        case kSecondaryStress: pending_ = text::kSecondaryStress; return i + 1;
         case ';': placeStress(); return i + 1;
         case '\\': {
             const std::size_t end = controlWordEnd(code, i);
             out_ += code.substr(i, end - i);
             return end;
         }
-        case 'I': out_ += 'I'; return next == 0xD2 ? i + 2 : i + 1;
-        case 0xDC: out_ += char(c); return next == ':' ? i + 2 : i + 1;
-        case 0xAB:
+        case kReducedI: out_ += char(c); return next == kSwallowedSign ? i + 2 : i + 1;
+        case kTs: out_ += char(c); return next == ':' ? i + 2 : i + 1;
+        case kOptionalOpen:
             // An optional fronting sign in brackets is dropped whole.
-            if ((next == 0x99 || next == 0xFD) && byteAt(code, i + 2) == 0xBB) return i + 3;
+            if ((next == kFrontingBeforeO || next == kFronting) && byteAt(code, i + 2) == kOptionalClose) return i + 3;
             out_ += char(c);
             return i + 1;
         default:
-            if (const Substitution* s = substitutionOf(c)) out_ += s->written;
+            if (const Substitution* s = substitutionOf(c)) out_ += s->written.view();
             else out_ += char(c);
             return i + 1;
         }

@@ -1,63 +1,73 @@
 // The Cyrillic school transcription for the viewer's Cyrillic font: the code string byte by byte,
 // plain (apostrophes, underlines) or rich (superscripts, doubled letters, phonetic-font glyphs).
-#include <array>
 #include <string>
 #include <string_view>
 
 #include "common/text/cyrillic_letters.h"
 #include "common/text/marks.h"
 #include "lang/transcription/code_renderers.h"
+#include "lang/transcription/phonetic_codes.h"
 #include "lang/transcription/render_common.h"
 
 namespace nerq::transcription {
 namespace {
 
 using text::cyr;
+using namespace code;
 
 constexpr std::size_t kNoLetter = std::string::npos;
-constexpr unsigned char kSoft = 0xFF;
-constexpr char kTie = '\x97';
+
+// Glyphs of the phonetic font written inside the Cyrillic text.
+constexpr char kTieGlyph = char(kTie);
+constexpr char kJunctionGlyph = char(kTightJunction);
+constexpr char kVoicelessGlyph = '\xAA';
+constexpr char kMarkedGlyph = '\xA7';
+constexpr char kOpenAGlyph = '\xC5';
 
 struct CodeLetter {
-    unsigned char code;
+    Code code;
     char letter;
 };
 
 // Vowels that carry the pending stress mark.
-constexpr auto kVowelLetters = std::to_array<CodeLetter>({
-    {'A', cyr(U'а')}, {'$', cyr(U'я')}, {'E', cyr(U'э')}, {'e', cyr(U'е')},  {'i', cyr(U'и')},
-    {'O', cyr(U'о')}, {0xF6, cyr(U'ё')}, {'U', cyr(U'у')}, {0xFE, cyr(U'ю')}, {0xED, cyr(U'ы')},
-    {0xEC, cyr(U'ы')},
-});
+// clang-format off
+constexpr CodeLetter kVowelLetters[] = {
+    {kA, cyr(U'а')},  {kYa, cyr(U'я')}, {kE, cyr(U'э')},      {kJe, cyr(U'е')},
+    {kI, cyr(U'и')},  {kO, cyr(U'о')},  {kYo, cyr(U'ё')},     {kU, cyr(U'у')},
+    {kYu, cyr(U'ю')}, {kYBack, cyr(U'ы')}, {kYBackStressed, cyr(U'ы')},
+};
 
-constexpr auto kConsonantLetters = std::to_array<CodeLetter>({
-    {'b', cyr(U'б')},  {'v', cyr(U'в')},  {'g', cyr(U'г')},  {'d', cyr(U'д')},  {'7', cyr(U'ж')},
-    {'z', cyr(U'з')},  {'j', cyr(U'й')},  {'k', cyr(U'к')},  {'l', cyr(U'л')},  {'m', cyr(U'м')},
-    {'n', cyr(U'н')},  {'p', cyr(U'п')},  {'r', cyr(U'р')},  {'s', cyr(U'с')},  {'t', cyr(U'т')},
-    {'f', cyr(U'ф')},  {'x', cyr(U'х')},  {0xDC, cyr(U'ц')}, {0xE4, cyr(U'ч')}, {'S', cyr(U'ш')},
-    {0xE3, cyr(U'щ')}, {0xFC, cyr(U'л')}, {0xCF, 'h'},       {0xCB, cyr(U'л')}, {0xCE, cyr(U'л')},
-    {0xC8, cyr(U'м')}, {0xCC, cyr(U'н')}, {0xCD, cyr(U'р')},
-});
+constexpr CodeLetter kConsonantLetters[] = {
+    {kB, cyr(U'б')},    {kV, cyr(U'в')},     {kG, cyr(U'г')},     {kD, cyr(U'д')},     {kZh, cyr(U'ж')},
+    {kZ, cyr(U'з')},    {kJ, cyr(U'й')},     {kK, cyr(U'к')},     {kL, cyr(U'л')},     {kM, cyr(U'м')},
+    {kN, cyr(U'н')},    {kP, cyr(U'п')},     {kR, cyr(U'р')},     {kS, cyr(U'с')},     {kT, cyr(U'т')},
+    {kF, cyr(U'ф')},    {kX, cyr(U'х')},     {kTs, cyr(U'ц')},    {kCh, cyr(U'ч')},    {kSh, cyr(U'ш')},
+    {kShch, cyr(U'щ')}, {kHardL, cyr(U'л')}, {kVoicedVelar, 'h'},
+    // Voiceless sonorants are written as their letters, with a mark of the phonetic font.
+    {kVoicelessL, cyr(U'л')}, {kVoicelessHardL, cyr(U'л')}, {kVoicelessM, cyr(U'м')}, {kVoicelessN, cyr(U'н')},
+    {kVoicelessR, cyr(U'р')},
+};
+// clang-format on
 
 template <std::size_t N>
-char letterOf(const std::array<CodeLetter, N>& table, unsigned char code) {
+char letterOf(const CodeLetter (&table)[N], Code c) {
     for (const CodeLetter& entry : table) {
-        if (entry.code == code) return entry.letter;
+        if (entry.code == c) return entry.letter;
     }
     return 0;
 }
 
-bool isTs(unsigned char code) { return code == 0xDC || code == 0xFB; }
+bool isTs(Code c) { return c == kTs || c == kTsMerged; }
 
 // A tie joins two letters; it must not swallow a blank, a brace or a backslash of a group.
-bool isTieable(char c) { return c != '{' && c != '}' && c != '\\' && c != ' ' && c != kTie; }
+bool isTieable(char c) { return c != '{' && c != '}' && c != '\\' && c != ' ' && c != kTieGlyph; }
 
 // Every tie between two letters becomes a "{\ta xy}" group.
 std::string tieAcross(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 2 < text.size() && text[i + 1] == kTie && isTieable(text[i]) && isTieable(text[i + 2])) {
+        if (i + 2 < text.size() && text[i + 1] == kTieGlyph && isTieable(text[i]) && isTieable(text[i + 2])) {
             ((out += "{\\ta ") += text[i]) += text[i + 2];
             out += '}';
             i += 2;
@@ -81,29 +91,29 @@ public:
 private:
     // Writes the code at i; returns the number of bytes it took.
     std::size_t step(std::string_view code, std::size_t i) {
-        const unsigned char c = byteAt(code, i);
-        const unsigned char next = byteAt(code, i + 1);
+        const Code c = byteAt(code, i);
+        const Code next = byteAt(code, i + 1);
         switch (c) {
         case '\\': {
             const std::size_t end = controlWordEnd(code, i);
             out_ += code.substr(i, end - i);
             return end - i;
         }
-        case 0x40: {
+        case kHighlight: {
             const std::string_view marker = code.substr(i, 2);
             out_ += marker;
             return marker.size();
         }
-        case 0xE3:
-        case 0xE4:
+        case kShch:
+        case kCh:
             letter(c, letterOf(kConsonantLetters, c));
             softSign();
             // The letter already shows its softness; a second sign would only repeat it.
-            return next == kSoft ? 2 : 1;
-        case 0xAB: return optionalSign(next, byteAt(code, i + 2));
-        case 'S':
-            if (next == kSoft && byteAt(code, i + 2) == ':') {  // the written form of щ
-                letter(0xE3, cyr(U'щ'));
+            return next == kSoftMark ? 2 : 1;
+        case kOptionalOpen: return optionalSign(next, byteAt(code, i + 2));
+        case kSh:
+            if (next == kSoftMark && byteAt(code, i + 2) == ':') {  // the written form of щ
+                letter(kShch, cyr(U'щ'));
                 softSign();
                 return 3;
             }
@@ -115,11 +125,11 @@ private:
     }
 
     // Stress, length, separators and the signs around letters; false for every other code.
-    bool writeSign(unsigned char c) {
+    bool writeSign(Code c) {
         switch (c) {
-        case '\'':
-        case 0x91: pending_ = text::kMainStress; break;
-        case '`': pending_ = text::kSecondaryStress; break;
+        case kStress:
+        case kSecondReadingStress: pending_ = text::kMainStress; break;
+        case kSecondaryStress: pending_ = text::kSecondaryStress; break;
         case ' ':
         case '/':
         case '[':
@@ -131,66 +141,66 @@ private:
         case '-':
         case ';': break;
         case ':': lengthSign(); break;
-        case 'H': out_ += '|'; break;
-        case 0x85: out_ += "{\\f0 ...}"; break;
-        case 0x86: phoneticGlyph('\x86'); break;
-        case 0xA4: writeStress(); break;  // the syllabic л or р carries its syllable's stress
-        case 0xBE:
-        case 0xBF:
-            if (rich_) phoneticGlyph(kTie);
+        case kPhraseBoundary: out_ += '|'; break;
+        case kEllipsis: out_ += "{\\f0 ...}"; break;
+        case kTightJunction: phoneticGlyph(kJunctionGlyph); break;
+        case kSyllabic: writeStress(); break;  // the syllabic л or р carries its syllable's stress
+        case kLateralRelease:
+        case kNasalRelease:
+            if (rich_) phoneticGlyph(kTieGlyph);
             break;
-        case 0x97:
-            if (rich_ && tab_) out_ += kTie;  // tied to its neighbours at the end
-            else if (rich_) phoneticGlyph(kTie);
+        case kTie:
+            if (rich_ && tab_) out_ += kTieGlyph;  // tied to its neighbours at the end
+            else if (rich_) phoneticGlyph(kTieGlyph);
             break;
-        case 0x99:
-        case 0xFD:
+        case kFrontingBeforeO:
+        case kFronting:
             if (rich_) superscript(cyr(U'и'));
             break;
-        case 0xC2:
+        case kRaisedAfterI:
             if (rich_) superscript('e');
             break;
-        case 0xD3:
+        case kRaisedAfterY:
             if (rich_) superscript(cyr(U'э'));
             break;
-        case kSoft: softSign(); break;
+        case kSoftMark: softSign(); break;
         default: return false;
         }
         return true;
     }
 
-    void writeLetter(unsigned char c) {
+    void writeLetter(Code c) {
         switch (c) {
         // The reduced vowels take no mark; the stress of their syllable must not move on to the
         // next vowel either.
-        case 'I':
+        case kReducedI:
             pending_ = 0;
             letter(c, cyr(U'и'));
             break;
-        case 0xD4:
+        case kFrontI:
             pending_ = 0;
             letter(c, rich_ ? cyr(U'ь') : cyr(U'и'));
             break;
-        case '9':
+        case kSchwa:
             writeStress();
             if (rich_) letter(c, cyr(U'ъ'));
-            else letter(c, "{\\f3 9}");
+            else letter(c, phoneticGlyphText(char(kSchwa)));
             break;
-        case '&':
+        case kOpenA:
             writeStress();
-            letter(c, "{\\f3 \xC5}");
+            letter(c, phoneticGlyphText(kOpenAGlyph));
             break;
-        case '1': letter(c, "{\\f3 1}"); break;
-        case 'j': letter(c, rich_ ? cyr(U'й') : 'j'); break;
-        case 0xC8:
-        case 0xCB:
-        case 0xCC:
-        case 0xCD:
-        case 0xCE:
-            if (rich_) phoneticGlyph('\xAA');
+        case kUnstressedJ: letter(c, phoneticGlyphText(char(kUnstressedJ))); break;
+        case kJ: letter(c, rich_ ? cyr(U'й') : 'j'); break;
+        case kVoicelessM:
+        case kVoicelessL:
+        case kVoicelessN:
+        case kVoicelessR:
+        case kVoicelessHardL:
+            if (rich_) phoneticGlyph(kVoicelessGlyph);
             letter(c, letterOf(kConsonantLetters, c));
             break;
-        case 0xE9:
+        case kTch:
             if (rich_) {
                 superscript(cyr(U'т'));
                 superscript(cyr(U'ь'));
@@ -198,18 +208,18 @@ private:
             letter(c, cyr(U'ч'));
             softSign();
             break;
-        case 0xFB:
+        case kTsMerged:
             if (rich_) superscript(cyr(U'т'));
             letter(c, cyr(U'ц'));
             break;
-        case 0x4C:
-        case 0x9A:
-            if (rich_) phoneticGlyph('\xA7');
-            letter(c, c == 0x4C ? cyr(U'л') : cyr(U'с'));
+        case kMarkedL:
+        case kMarkedS:
+            if (rich_) phoneticGlyph(kMarkedGlyph);
+            letter(c, c == kMarkedL ? cyr(U'л') : cyr(U'с'));
             break;
-        case 0xD5:
+        case kVBeforeOv:
             if (rich_) {
-                phoneticGlyph('\xA7');
+                phoneticGlyph(kMarkedGlyph);
                 letter(c, cyr(U'в'));
             } else {
                 const char written[] = {cyr(U'в'), cyr(U'ъ')};
@@ -220,7 +230,7 @@ private:
         }
     }
 
-    void mappedLetter(unsigned char c) {
+    void mappedLetter(Code c) {
         if (const char vowel = letterOf(kVowelLetters, c)) {
             writeStress();
             letter(c, vowel);
@@ -231,20 +241,21 @@ private:
         }
     }
 
-    // 0xAB, the sign in brackets and an optional closing 0xBB: optional softness or fronting.
-    std::size_t optionalSign(unsigned char sign, unsigned char closing) {
-        if (sign != 0x99 && sign != 0xFD && sign != kSoft) {
+    // The opening bracket, the sign in brackets and an optional closing bracket: optional
+    // softness or fronting.
+    std::size_t optionalSign(Code sign, Code closing) {
+        if (sign != kFrontingBeforeO && sign != kFronting && sign != kSoftMark) {
             out_ += '?';
             return 1;
         }
         if (rich_) {
-            const char vowel = sign == 0x99 ? cyr(U'ы') : sign == 0xFD ? cyr(U'и') : cyr(U'ь');
+            const char vowel = sign == kFrontingBeforeO ? cyr(U'ы') : sign == kFronting ? cyr(U'и') : cyr(U'ь');
             const char inBrackets[] = {'(', vowel, ')'};
             superscript(std::string_view(inBrackets, 3));
-        } else if (sign == kSoft) {
+        } else if (sign == kSoftMark) {
             out_ += "{\\super (}'{\\super )}";
         }
-        return closing == 0xBB ? 3 : 2;
+        return closing == kOptionalClose ? 3 : 2;
     }
 
     // ":" makes the last letter long: underlined in plain form, written twice in rich form.
@@ -274,14 +285,14 @@ private:
         pending_ = 0;
     }
 
-    void letter(unsigned char code, std::string_view written) {
+    void letter(Code c, std::string_view written) {
         letterStart_ = out_.size();
         out_ += written;
         letterEnd_ = out_.size();
-        lastCode_ = code;
+        lastCode_ = c;
         superscriptWritten_ = false;
     }
-    void letter(unsigned char code, char written) { letter(code, std::string_view(&written, 1)); }
+    void letter(Code c, char written) { letter(c, std::string_view(&written, 1)); }
 
     void softSign() {
         if (rich_) superscript(cyr(U'ь'));
@@ -298,13 +309,14 @@ private:
     void superscript(char written) { superscript(std::string_view(&written, 1)); }
 
     // A glyph of the phonetic font inside the Cyrillic text.
-    void phoneticGlyph(char glyph) { ((out_ += "{\\f3 ") += glyph) += '}'; }
+    static std::string phoneticGlyphText(char glyph) { return std::string("{\\f3 ") + glyph + '}'; }
+    void phoneticGlyph(char glyph) { out_ += phoneticGlyphText(glyph); }
 
     bool rich_;
     bool tab_;
     std::string out_;
     int pending_ = 0;
-    unsigned char lastCode_ = 0;
+    Code lastCode_ = 0;
     std::size_t letterStart_ = kNoLetter;  // where the last letter's own text begins and ends
     std::size_t letterEnd_ = 0;
     bool inParens_ = false;

@@ -17,14 +17,9 @@ namespace nerq::transcription {
 namespace {
 
 using stream::TestFolder;
+using testing::readable;
 using testing::RecordedMessages;
 using text::testing::cp;
-
-std::vector<std::string> texts(const RecordedMessages& recorded) {
-    std::vector<std::string> out;
-    for (const env::BoxMessage& m : recorded.messages()) out.push_back(m.text);
-    return out;
-}
 
 TEST(RuleTables, EachMissingFileIsReportedInOrder) {
     TestFolder folder;
@@ -32,9 +27,9 @@ TEST(RuleTables, EachMissingFileIsReportedInOrder) {
     std::filesystem::create_directory(dir);
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
-    EXPECT_EQ(texts(recorded), (std::vector<std::string>{
-                                   dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
-                                   dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
+    EXPECT_EQ(recorded.texts(),
+              (std::vector<std::string>{dir + "/ProKlit.txt nicht gef.", dir + "/Enklit.txt nicht gef.",
+                                        dir + "/EAsSchwa.txt nicht gef.", dir + "/RuPtPat.txt nicht gef."}));
     EXPECT_TRUE(tables.proclitics.empty() && tables.enclitics.empty());
     EXPECT_TRUE(tables.schwaWords.empty() && tables.patterns.empty());
     EXPECT_EQ(transcribe(cp("д\\acu ом"), true, tables).code, "'dO;m");
@@ -47,8 +42,8 @@ TEST(RuleTables, OnlyTheMissingOnesAreReported) {
     const std::string dir = folder.path("");
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(dir);
-    EXPECT_EQ(texts(recorded), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
-                                                        folder.path("EAsSchwa.txt") + " nicht gef."}));
+    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef.",
+                                                          folder.path("EAsSchwa.txt") + " nicht gef."}));
     EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
     EXPECT_EQ(tables.patterns.rules().size(), 1u);
 }
@@ -126,10 +121,18 @@ TEST(RuleTables, BadFilesLoadWithoutHarm) {
         RecordedMessages recorded;
         const RuleTables tables = loadRuleTables(folder.path(""));
         EXPECT_TRUE(recorded.messages().empty());
-        for (const std::string& text :
-             {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()})
-            transcribe(text, true, tables);
+        // No line of these files is a rule or a clitic these texts meet: they read as without files.
+        for (const std::string& text : {cp("д\\acu ом в л\\acu есу же"), bad, longLine.substr(0, 300), std::string()}) {
+            const Transcription got = transcribe(text, true, tables);
+            const Transcription plain = transcribe(text, true, RuleTables{});
+            EXPECT_EQ(readable(got.code), readable(plain.code)) << readable(content.substr(0, 40));
+            EXPECT_EQ(got.notes, plain.notes);
+        }
     }
+    // The same text without files, written out, so that a fault in both shows too: with no clitic
+    // list в and же stand alone, and же takes the stress of a word without a mark.
+    EXPECT_EQ(readable(transcribe(cp("д\\acu ом в л\\acu есу же"), true, RuleTables{}).code),
+              "'dO;m<86> f<86> 'l<FF><FD>E;sU<86> '7E;");
 }
 
 }  // namespace

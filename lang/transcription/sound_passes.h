@@ -14,7 +14,10 @@ void adjustVowelsAfterConsonants(TWordList& list);
 // A stressed proclitic takes the stress of the word it leans on.
 void shiftStressToProclitics(TWordList& list);
 
-// Option 1: a free word that still has no stress is stressed on its first syllable.
+// With kAutoStress: a free word that still has no stress is stressed on its first syllable.
+// stressUnmarkedWords has stressed the plain words already; this catches the words it left out
+// because a hyphen stood beside them that joined nothing ("дом-" before a comma or at the end),
+// and spares the words whose stress went to their proclitic.
 void stressUnstressedWords(TWordList& list);
 
 // A word-initial и after a hard consonant across a tight junction is read ы (0xED).

@@ -15,7 +15,7 @@ struct SoundForm {
 // The consonant at phrase index i, with its softness and length signs.
 std::string writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i);
 
-// The vowel at phrase index i by its reduction degree, with the signs option 4 asks for. The
+// The vowel at phrase index i by its reduction degree, with the signs kVowelSigns asks for. The
 // sound's code becomes the code of the form written.
 SoundForm writeVowel(TWordList& list, const PhraseSounds& sounds, std::size_t i);
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "common/text/text_test_util.h"
 #include "lang/transcription/transcription_test_util.h"
 
 namespace nerq::transcription {
 namespace {
 
+using testing::readable;
 using text::testing::cp;
 
 Token w(std::string_view utf8) { return {true, cp(utf8)}; }
@@ -47,15 +51,55 @@ TEST(Tokenizer, WordsSeparatorsAndMarks) {
     for (const TokenCase& c : cases) EXPECT_EQ(tokenize(cp(c.text)), c.expected) << c.text;
 }
 
+// Tokens are never empty, and a separator is never followed by another one.
+void expectMerged(const std::vector<Token>& tokens, const std::string& text) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_FALSE(tokens[i].text.empty()) << readable(text) << " token " << i;
+        if (i == 0) continue;
+        EXPECT_FALSE(!tokens[i - 1].isWord && !tokens[i].isWord)
+            << readable(text) << ": separators " << readable(tokens[i - 1].text) << " and " << readable(tokens[i].text);
+    }
+}
+
+TEST(Tokenizer, AdjacentSeparatorsAreOneToken) {
+    const TokenCase cases[] = {
+        {"да ,  нет", {w("да"), s(" ,  "), w("нет")}},
+        {"а\\tab\\~ - б", {w("а"), s("\\tab \\~ - "), w("б")}},
+        // A "*" ends the word only; the separators around it still meet.
+        {"а.*.б", {w("а"), s(".."), w("б")}},
+        {"да... , нет", {w("да"), kEllipsis, s(" , "), w("нет")}},
+        {"\\f3  \\acu да",
+         {s("\\f3  "), w("\x19"
+                         "да")}},
+        {"«да»!? нет", {s(cp("«")), w("да"), s(cp("»!? ")), w("нет")}},
+    };
+    for (const TokenCase& c : cases) {
+        const std::vector<Token> tokens = tokenize(cp(c.text));
+        EXPECT_EQ(tokens, c.expected) << c.text;
+        expectMerged(tokens, cp(c.text));
+    }
+}
+
+TEST(Tokenizer, SeparatorsMergeInAnyMixture) {
+    const std::string pieces[] = {cp("д"), cp("ом"), " ",      ",",     ".",    "'",    "-",    "*",
+                                  "...",   "\\acu ", "\\tab ", "\\tab", "\\~",  "\\0",  "\\{",  "\\f3",
+                                  "\\",    "abc",    "345",    "@1",    "\r\n", "\xA0", "\x85", "!"};
+    std::mt19937 random(1251);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) text += pieces[piece(random)];
+        expectMerged(tokenize(text), text);
+    }
+}
+
 TEST(Tokenizer, AnyBytesEndInTokens) {
     std::string all;
     for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    std::string joined;
-    for (const Token& t : tokenize(all + all)) {
-        EXPECT_FALSE(t.text.empty());
-        joined += t.text;
-    }
-    EXPECT_FALSE(joined.empty());
+    const std::vector<Token> tokens = tokenize(all + all);
+    EXPECT_FALSE(tokens.empty());
+    expectMerged(tokens, all + all);
 }
 
 }  // namespace

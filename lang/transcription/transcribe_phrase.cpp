@@ -8,10 +8,10 @@
 namespace nerq::transcription {
 namespace {
 
-bool isPunctuation(unsigned char b) {
-    return (b >= 0x21 && b <= 0x26) || (b >= 0x28 && b <= 0x2C) || b == 0x2E || b == 0x2F ||
-           (b >= 0x3A && b <= 0x3F) || b == 0x5B || b == 0x5D || b == 0x7E || b == 0xA0 || b == 0xA7;
-}
+// Punctuation stays as it is written; the no-break space and § count as punctuation too.
+constexpr std::string_view kPunctuation = "!\"#$%&()*+,./:;<=>?[]~\xA0\xA7";
+
+bool isPunctuation(char c) { return kPunctuation.find(c) != std::string_view::npos; }
 
 bool startsMark(std::string_view rest) {
     return rest.starts_with(text::kAcuteMark) || rest.starts_with(text::kGraveMark) ||
@@ -37,7 +37,7 @@ std::vector<PhraseRun> splitPhraseRuns(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::string_view rest = text.substr(i);
-        const bool opens = isPunctuation(static_cast<unsigned char>(c)) || (c == '\\' && !startsMark(rest));
+        const bool opens = isPunctuation(c) || (c == '\\' && !startsMark(rest));
         const bool inPunctuation = !runs.empty() && runs.back().punctuation;
         // A stress mark belongs to the letter after it, so it ends a punctuation run too.
         const bool punctuation = opens || (inPunctuation && !text::isCyrLetter(c) && !startsMark(rest));

@@ -1,5 +1,5 @@
 // Writing one vowel: its reduced form by the degree of its syllable and its neighbours, then
-// the half-length sign and, with option 4, the softness signs around it.
+// the half-length sign and, with kVowelSigns, the softness signs around it.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -16,27 +16,34 @@ constexpr std::size_t npos = PhraseSounds::npos;
 
 struct VowelRow {
     Code key;
-    std::array<Code, 3> codes;              // by degree 1, 2, 3
-    std::array<std::string_view, 3> texts;  // by degree 1, 2, 3
+    std::array<Code, 3> codes;      // by degree 1, 2, 3
+    std::array<CodeText, 3> texts;  // by degree 1, 2, 3
 };
 
+using namespace code;
+
 constexpr VowelRow kVowelTable[] = {
-    {0x41, {0x39, 0x26, 0x41}, {"\x39", "\x26", "\x41"}},
-    {0x24, {0xBB, 0xBB, 0x24}, {"\x31\x49", "\x31\x49", "\x6A\xFD\x41"}},
-    {0x45, {0xBC, 0x45, 0x45}, {"\x45", "\x45", "\x45"}},
-    {0x65, {0xBB, 0xBB, 0x65}, {"\x31\x39", "\x31\x49", "\x6A\xFD\x45"}},
-    {0x69, {0x49, 0x49, 0x69}, {"\x49", "\x49", "\x69"}},
-    {0x49, {0xBC, 0xBC, 0xBD}, {"\xED", "\xED", "\xEC"}},
-    {0x4F, {0x39, 0x26, 0x4F}, {"\x39", "\x26", "\x4F"}},
-    {0xF6, {0x3F, 0x3F, 0xF6}, {"\x3F", "\x3F", "\x6A\x99\x4F"}},
-    {0x55, {0x55, 0x55, 0x55}, {"\x55", "\x55", "\x55"}},
-    {0xFE, {0xFE, 0xFE, 0xFE}, {"\x31\x99\x55", "\x31\x99\x55", "\x6A\x99\x55"}},
+    {kA, {kSchwa, kOpenA, kA}, {"9", "&", "A"}},
+    {kYa, {kReducedIotated, kReducedIotated, kYa}, {"1I", "1I", "j<FD>A"}},
+    {kE, {kReducedHard, kE, kE}, {"E", "E", "E"}},
+    {kJe, {kReducedIotated, kReducedIotated, kJe}, {"19", "1I", "j<FD>E"}},
+    {kI, {kReducedI, kReducedI, kI}, {"I", "I", "i"}},
+    {kY, {kReducedHard, kReducedHard, kStressedY}, {"<ED>", "<ED>", "<EC>"}},
+    {kO, {kSchwa, kOpenA, kO}, {"9", "&", "O"}},
+    {kYo, {kReducedYo, kReducedYo, kYo}, {"?", "?", "j<99>O"}},
+    {kU, {kU, kU, kU}, {"U", "U", "U"}},
+    {kYu, {kYu, kYu, kYu}, {"1<99>U", "1<99>U", "j<99>U"}},
 };
 
 struct Written {
     std::string text;
     Code code;
 };
+
+// A vowel written as the given code text that becomes the given code.
+Written written(CodeText text, Code c) { return {std::string(text.view()), c}; }
+// A vowel written as the code it becomes.
+Written as(Code c) { return {std::string(1, char(c)), c}; }
 
 // The table's form for a degree; a vowel outside the table is written as its code.
 Written fromTable(Code c, int degree) {
@@ -46,8 +53,10 @@ Written fromTable(Code c, int degree) {
     return {std::string(1, char(c)), c};
 }
 
-bool isILike(Code c) { return c == 0x49 || c == 0x69 || c == 0xBC || c == 0xBD || c == 0xEC; }
-bool isOLike(Code c) { return c == 0x4F || c == 0x55 || c == 0xF6 || c == 0xFE; }
+bool isILike(Code c) {
+    return c == kReducedI || c == kI || c == kReducedHard || c == kStressedY || c == kYBackStressed;
+}
+bool isOLike(Code c) { return c == kO || c == kU || c == kYo || c == kYu; }
 
 class VowelWriter {
 public:
@@ -99,19 +108,18 @@ private:
     // the first reading only.
     Written stressed() {
         const int right = sound_.rightSoftness;
-        if (code() == code::kI && afterSoftSign()) return {"ji", code::kI};
-        if (code() == code::kYBack) return {"\xEC", code::kYBackStressed};
-        if (code() == code::kE && right == kSoft && sound_.softness == kSoft && !spelledE())
-            return {"e", code::kE};
+        if (code() == code::kI && afterSoftSign()) return written("ji", kI);
+        if (code() == code::kYBack) return written("<EC>", kYBackStressed);
+        if (code() == code::kE && right == kSoft && sound_.softness == kSoft && !spelledE()) return written("e", kE);
         if (code() == code::kE && right == kHalfSoft && sound_.softness != kHard && pass1_) {
             closeBeforeHalfSoft();
-            return {"e", code::kE};
+            return written("e", kE);
         }
         if (code() == code::kJe && right != kHard) {
-            if (right == kSoft) return {"j\xFD" "e", code::kJe};
-            if (!pass1_) return {"j\xFD" "E", code::kJe};
+            if (right == kSoft) return written("j<FD>e", kJe);
+            if (!pass1_) return written("j<FD>E", kJe);
             closeBeforeHalfSoft();
-            return {"j\xFD" "e", code::kJe};
+            return written("j<FD>e", kJe);
         }
         return fromTable(code(), 3);
     }
@@ -132,49 +140,46 @@ private:
         if (isE &&
             (before == code::kZh || before == code::kSh || before == code::kZhLong || before == code::kTs))
             return afterHushing(before);
-        if (isE && before == code::kTsMerged)
-            return degree_ > 1 ? Written{"\xED\xD3", code::kYBack} : Written{"9", code::kSchwa};
+        if (isE && before == code::kTsMerged) return degree_ > 1 ? written("<ED><D3>", kYBack) : as(kSchwa);
         if (isE && wordEnd() && degree_ < 2 && sounds_.word(i_).schwaEnding &&
             (c == code::kJe || sound_.softness != kHard))
             return {c == code::kJe ? "19" : "9", code::kSchwa};
         if (c == code::kYa) return iotatedA();
         if ((c == code::kA || c == code::kE) && sound_.softness != kHard && !spelledE()) return softAE();
-        if (c == code::kJe)
-            return degree_ == 2 ? Written{"1I\xC2", code::kY} : Written{"1\xD4", code::kFrontI};
+        if (c == code::kJe) return degree_ == 2 ? written("1I<C2>", kY) : written("1<D4>", kFrontI);
         if ((c == code::kA || c == code::kE || c == code::kO) && sounds_.syllable(i_).forcedDegree == 0 &&
             sound_.softness != kHard)
-            return {"I", code::kY};
+            return written("I", kY);
         if (c == code::kI && afterSoftSign()) {
             const Written row = fromTable(c, degree_);
             return {"1" + row.text, row.code};
         }
-        if (c == code::kI && !pass1_ && before == code::kOptSoft) return {"\xED", code::kYBack};
-        if (c == code::kYHard) return {"\xED\xD3", code::kYBack};
-        if (c == code::kA && degree_ < 2 && atEnd() && softBefore(before)) return {"9", code::kSchwa};
+        if (c == code::kI && !pass1_ && before == code::kOptSoft) return as(kYBack);
+        if (c == code::kYHard) return written("<ED><D3>", kYBack);
+        if (c == code::kA && degree_ < 2 && atEnd() && softBefore(before)) return as(kSchwa);
         return fromTable(c, degree_);
     }
 
     // е/э after ж ш Ж ц.
     Written afterHushing(Code before) const {
-        if (degree_ < 2 && !wordEnd()) return {"9", code::kSchwa};
-        if (before == code::kZhLong) return {"\xD4", code::kFrontI};
-        if (wordEnd()) return {"9", code::kSchwa};
-        return {"\xED\xD3", code::kYBack};
+        if (degree_ < 2 && !wordEnd()) return as(kSchwa);
+        if (before == code::kZhLong) return as(kFrontI);
+        if (wordEnd()) return as(kSchwa);
+        return written("<ED><D3>", kYBack);
     }
 
     Written iotatedA() const {
-        if (degree_ < 2 && atEnd()) return {"19", code::kSchwa};
-        if (degree_ > 1 || wordEnd())
-            return degree_ == 2 ? Written{"1I\xC2", code::kY} : fromTable(code(), degree_);
-        return {"1\xD4", code::kFrontI};
+        if (degree_ < 2 && atEnd()) return written("19", kSchwa);
+        if (degree_ > 1 || wordEnd()) return degree_ == 2 ? written("1I<C2>", kY) : fromTable(code(), degree_);
+        return written("1<D4>", kFrontI);
     }
 
     Written softAE() const {
-        if (code() == code::kA && degree_ < 2 && atEnd()) return {"9", code::kSchwa};
-        if (degree_ < 2) return {"\xD4", code::kFrontI};
+        if (code() == code::kA && degree_ < 2 && atEnd()) return as(kSchwa);
+        if (degree_ < 2) return as(kFrontI);
         static const std::string dlya = cp1251("для");
-        if (withoutCodes(sounds_.word(i_).text) == dlya) return {"&", code::kOpenA};
-        return {"I\xC2", code::kY};
+        if (withoutCodes(sounds_.word(i_).text) == dlya) return as(kOpenA);
+        return written("I<C2>", kY);
     }
 
     // й, J, Ж, Ш, щ, ч before а, or а marked soft.
@@ -190,9 +195,9 @@ private:
         if (list_.option(kVowelSigns)) {
             const Code c = code();
             if ((degree_ == 3 || c == code::kU) && !text.starts_with('j') && !isILike(c))
-                before =
-                    sign(neighbourValue(sound_.softness, sounds_.previous(i_)), isOLike(c) ? '\x99' : '\xFD');
-            if (degree_ == 3) after = sign(neighbourValue(sound_.rightSoftness, sounds_.next(i_)), '\xFD');
+                before = sign(neighbourValue(sound_.softness, sounds_.previous(i_)),
+                              isOLike(c) ? kFrontingBeforeO : kFronting);
+            if (degree_ == 3) after = sign(neighbourValue(sound_.rightSoftness, sounds_.next(i_)), kFronting);
         }
         return before + text + lengthSign() + after;
     }
@@ -202,9 +207,9 @@ private:
         return sounds_.codeAt(neighbour) == code::kY ? kSoft : value;
     }
 
-    std::string sign(int value, char mark) const {
-        if (value == kSoft) return std::string(1, mark);
-        if (value == kHalfSoft && pass1_) return std::string("\xAB") + mark + "\xBB";
+    std::string sign(int value, Code mark) const {
+        if (value == kSoft) return std::string(1, char(mark));
+        if (value == kHalfSoft && pass1_) return {char(kOptionalOpen), char(mark), char(kOptionalClose)};
         return {};
     }
 

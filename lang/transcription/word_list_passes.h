@@ -16,7 +16,8 @@ void unbindEllipses(TWordList& list);
 // both carry a stress; "*" marks the joint.
 void joinHyphenatedWords(TWordList& list);
 
-// Option 1: a free-standing word without any stress code is stressed on its first vowel.
+// With kAutoStress: a free-standing word without any stress code is stressed on its first
+// vowel, in its text, so that the syllables and the clitic stress shift see the mark.
 void stressUnmarkedWords(TWordList& list);
 
 }  // namespace nerq::transcription

@@ -167,7 +167,7 @@ TEST_F(Engine, PlayFileNotifiesOrQueuesSilence) {
     run("[H 9]\r\n[P " + wav + "]\r\n[P " + rig.folder.path("nowhere.wav") + "]");
     rig.playOut();
     EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 2}));
-    EXPECT_TRUE(rig.boxes->messages.empty());
+    EXPECT_TRUE(rig.boxes.messages().empty());
     std::size_t bytes = 0;
     for (const auto& write : rig.device.writes()) bytes += write.size();
     EXPECT_EQ(bytes, 400u + 8820u);  // the file, then 200 ms of 16-bit mono at 22050 Hz
