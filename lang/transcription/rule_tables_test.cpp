@@ -58,7 +58,7 @@ TEST(RuleTables, AFifoInPlaceOfARuleFileIsPassedOver) {
     ASSERT_EQ(::mkfifo(folder.path("ProKlit.txt").c_str(), 0600), 0);
     RecordedMessages recorded;
     const RuleTables tables = loadRuleTables(folder.path(""));
-    EXPECT_EQ(texts(recorded), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef."}));
+    EXPECT_EQ(recorded.texts(), (std::vector<std::string>{folder.path("ProKlit.txt") + " nicht gef."}));
     EXPECT_TRUE(tables.enclitics.find(cp("же")).listed);
 }
 

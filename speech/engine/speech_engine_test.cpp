@@ -218,8 +218,8 @@ TEST_F(Engine, FifosNamedOverTheBusNeverBlock) {
     EXPECT_TRUE(window.messages.empty());  // an unplayable file sounds as a short silence
     run(":w\"" + fifoFolder + "/x.wav\"_дом");
     ASSERT_EQ(window.messages.size(), 0u);
-    ASSERT_EQ(rig.boxes->messages.size(), 1u);
-    EXPECT_NE(rig.boxes->messages[0].text.find(fifoFolder + "/x.wav"), std::string::npos);
+    ASSERT_EQ(rig.boxes.messages().size(), 1u);
+    EXPECT_NE(rig.boxes.messages()[0].text.find(fifoFolder + "/x.wav"), std::string::npos);
     EXPECT_EQ(window.spoken.back(), "<end>");  // the word after the file is still said
     run("[D204 " + fifoFolder + "/FIFO??.AIX]\r\nдом");
     EXPECT_NE(dict.aixVersion(), aix_version::kVersion2);
