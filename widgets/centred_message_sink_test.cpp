@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -70,6 +71,26 @@ TEST(CentredMessageSink, IconsAndAnswers) {
         EXPECT_EQ(showAndPress(sink, {"T", "x", icon, buttons}, press, seen), answer);
         EXPECT_EQ(seen.icon, shownIcon);
     }
+}
+
+// Messages of units that know no window come with the caption "???"; the learner sees the
+// program's name instead.
+TEST(CentredMessageSink, AMessageWithoutCaptionShowsTheWindowTitle) {
+    QWidget window;
+    window.setWindowTitle("Speech Engine");
+    window.show();
+    CentredMessageSink sink(&window);
+    Seen seen;
+    showAndPress(sink, {"???", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, "Speech Engine");
+    showAndPress(sink, {"", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, "Speech Engine");
+
+    const QString name = QGuiApplication::applicationDisplayName();
+    CentredMessageSink windowless(nullptr);
+    showAndPress(windowless, {"???", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, name);
+    EXPECT_NE(seen.title, "???");
 }
 
 TEST(CentredMessageSink, WithoutItsWindowTheBoxStillShows) {

@@ -71,19 +71,22 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
 }
 
+// The place is the frame's (title bar included), so the window comes back where it was.
 TEST_F(Window, PlaceAndSizeAreStoredOnClosingAndComeBack) {
     {
         VokaraWindow w("vokara");
-        w.setGeometry(120, 80, 500, w.height());
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.setGeometry(120, 80, 500, w.height());
+        w.resize(500, w.height());
+        w.move(120, 80);
         w.close();
     }
     EXPECT_EQ(env::readInteger(kSettingsPlace, "Width", 0), 500);
+    EXPECT_EQ(env::readInteger(kSettingsPlace, "Left", 0), 120);
+    EXPECT_EQ(env::readInteger(kSettingsPlace, "Top", 0), 80);
     VokaraWindow again("vokara");
     EXPECT_EQ(again.width(), 500);
-    EXPECT_EQ(again.x(), 120);
+    EXPECT_EQ(again.pos(), QPoint(120, 80));
 }
 
 }  // namespace
