@@ -31,8 +31,9 @@ if(NOT NERQ_CORE_ONLY)
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/course/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nerq/course)
 
-if(BUILD_TESTING)
-  # Installs into a fresh prefix and builds a C program against the library with pkg-config.
+if(BUILD_TESTING AND NOT NERQ_CORE_ONLY AND NOT NERQ_SANITIZE)
+  # Installs into a fresh prefix and builds a C program against the library with pkg-config
+  # (a library built with the sanitizers would need them in the program too).
   add_test(NAME install_with_pkg_config
     COMMAND ${CMAKE_SOURCE_DIR}/tools/install-check/install_check.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
             ${CMAKE_C_COMPILER})

@@ -11,7 +11,7 @@ int main(void) {
     /* "дом" with the stress mark, in CP1251 */
     RussIpa(ipa, (int32_t)sizeof ipa - 1, "\xE4\\acu \xEE\xEC", "");
     name[0] = '\0';
-    /* "иван": the names file gives back the stored form */
+    /* "иван": one entry equal but for case, given back as stored ("Иван") */
     int32_t found = getSectionNames(0, "\xE8\xE2\xE0\xED", name, (int32_t)sizeof name, 0);
     printf("%s\n%d %s\n", ipa, (int)found, name);
     return ipa[0] != '\0' ? 0 : 1;
