@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace nerq::widgets {
@@ -91,6 +92,17 @@ TEST(CentredMessageSink, AMessageWithoutCaptionShowsTheWindowTitle) {
     showAndPress(windowless, {"???", "x"}, QMessageBox::Ok, seen);
     EXPECT_EQ(seen.title, name);
     EXPECT_NE(seen.title, "???");
+}
+
+// A message at start comes before the window is shown, when it has no place yet.
+TEST(CentredMessageSink, BeforeItsWindowIsShownTheBoxIsCentredOnTheScreen) {
+    QWidget window;
+    window.setGeometry(0, 0, 300, 200);
+    CentredMessageSink sink(&window);
+    Seen seen;
+    showAndPress(sink, {"T", "x"}, QMessageBox::Ok, seen);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
 }
 
 TEST(CentredMessageSink, WithoutItsWindowTheBoxStillShows) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -69,6 +70,27 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     w.resize(400, 300);
     w.addCommandLine(std::string(500, 'x'));
     EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
+}
+
+// Without a dictionary the window offers to open one; the chosen file is not opened without an
+// engine, and a dictionary once shown takes the offer away.
+TEST_F(Window, WithoutADictionaryItOffersToOpenOne) {
+    VokaraWindow w("vokara");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int asked = 0;
+    w.setDictionaryChooser([&asked] {
+        ++asked;
+        return std::string();
+    });
+    EXPECT_TRUE(w.openDictionaryButton()->isVisible());
+    EXPECT_TRUE(w.openDictionaryAction()->isVisible());
+    w.openDictionaryAction()->trigger();
+    w.openDictionaryButton()->click();
+    EXPECT_EQ(asked, 2);
+    w.setDictionaryLabel("Wörterbuch: /kurs/WB/RUSSWB??.AIX defaultCchs=204");
+    EXPECT_FALSE(w.openDictionaryButton()->isVisible());
+    EXPECT_TRUE(w.openDictionaryAction()->isVisible());  // another one can still be opened
 }
 
 // The place is the frame's (title bar included), so the window comes back where it was.
