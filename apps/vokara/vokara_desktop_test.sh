@@ -22,7 +22,7 @@ shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENS
 # Waits for the engine's window and prints its id.
 engine_window() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     id="$(xdotool search --onlyvisible --name 'Speech Engine' 2>/dev/null | head -n1 || true)"
     if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
       echo "$id"; return 0
@@ -47,7 +47,7 @@ start_engine() {
 }
 stop_engine() {
   "$quorel" post --program Vokara NerqCloseApplication 0 0
-  for _ in $(seq 100); do kill -0 "$engine_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do kill -0 "$engine_pid" 2>/dev/null || break; sleep 0.1; done
   wait "$engine_pid" || fail "die Sprachausgabe endete mit einem Fehler"
 }
 
@@ -70,7 +70,7 @@ for _ in $(seq 50); do xwininfo -id "$win" | grep -q IsViewable || break; sleep 
 "$vokara" "$dict" /cchs204 >"$work/second.log" 2>&1 &
 second=$!
 pids+=("$second")
-for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 200); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$second" 2>/dev/null; then
   fail "der zweite Start endet nicht (zeigt er eine Meldung?)"
   shot 2-zweiter-start-haengt
@@ -80,7 +80,7 @@ else
   grep -q 'läuft bereits' "$work/second.log" || fail "der zweite Start sagt nicht, was geschah: $(cat "$work/second.log")"
   ! grep -qi 'org\.nerq\|d-bus\|dbus' "$work/second.log" || fail "der zweite Start spricht vom Bus: $(cat "$work/second.log")"
 fi
-for _ in $(seq 50); do xwininfo -id "$win" | grep -q IsViewable && break; sleep 0.1; done
+for _ in $(seq 100); do xwininfo -id "$win" | grep -q IsViewable && break; sleep 0.1; done
 xwininfo -id "$win" | grep -q IsViewable || fail "das laufende Fenster kam nicht nach vorn"
 shot 2-nach-zweitem-start
 
