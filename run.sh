@@ -6,12 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+# Only the programs (build/bin) and the library: the tests and benchmarks are ./test.sh's.
+cmake --build build --target nerq_programs
 
 # A registry of its own, so the demo leaves the user's settings alone.
 export NERQ_REGISTRY_DIR="${NERQ_REGISTRY_DIR:-$PWD/build/demo-registry}"
-reg=build/tools/nerq-reg/nerq-reg
-lingtor=build/tools/lingtor/lingtor
+reg=build/bin/nerq-reg
+lingtor=build/bin/lingtor
 "$reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$PWD/samples/course"
 
 show() {  # show TITLE COMMAND...
@@ -29,7 +30,7 @@ show "Vorname tolerant nachschlagen (getSectionNames)" section 'петр'
 show "Auskunft zu einem Vornamen (getRuNameText)" name --options hc 'Ваня'
 
 # The talking dictionary of the sample course: what nerq-say finds for a speech string.
-say=build/tools/nerq-say/nerq-say
+say=build/bin/nerq-say
 printf '\n== Sprechendes Wörterbuch (nerq-say --protocol)\n'
 # "стол" is not in the dictionary: it is named on standard error and the exit code says so.
 "$say" --no-play --wav build/demo-satz.wav --protocol 'здра́вствуйте_:P3_что_э́то_тако́е_стол' ||

@@ -5,7 +5,7 @@ class QWidget;
 namespace nerq::widgets {
 
 // Moves `window` (already at its final size) so that its centre is the centre of `owner`'s
-// window; without an owner, of the screen.
+// window; without an owner, or while that window is not shown, of the screen.
 void centreOn(QWidget& window, const QWidget* owner);
 
 }  // namespace nerq::widgets

@@ -1,5 +1,7 @@
 #include "widgets/centred_message_sink.h"
 
+#include <QGuiApplication>
+
 #include "widgets/centre_on.h"
 
 namespace nerq::widgets {
@@ -27,11 +29,20 @@ QMessageBox::StandardButtons buttonsOf(BoxButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// A message that names no window ("???") belongs to the program's main window and takes its
+// title, or the program's name when the window is gone.
+QString captionOf(const env::BoxMessage& message, const QWidget* window) {
+    if (!message.caption.empty() && message.caption != "???")
+        return QString::fromStdString(env::displayText(message.caption));
+    if (window && !window->windowTitle().isEmpty()) return window->windowTitle();
+    return QGuiApplication::applicationDisplayName();
+}
+
 // Centred when shown: only then has the box its final size.
 class CentredBox : public QMessageBox {
 public:
     CentredBox(const env::BoxMessage& message, QWidget* window)
-        : QMessageBox(iconOf(message.icon), QString::fromStdString(env::displayText(message.caption)),
+        : QMessageBox(iconOf(message.icon), captionOf(message, window),
                       QString::fromStdString(env::displayText(message.text)), buttonsOf(message.buttons), window),
           window_(window) {}
 

@@ -9,7 +9,8 @@
 namespace nerq::widgets {
 
 // Install with env::setMessageSink(std::make_shared<CentredMessageSink>(mainWindow)).
-// Information comes without an icon, errors and questions with theirs.
+// Information comes without an icon, errors and questions with theirs. A message without a
+// window of its own (caption "???") shows the main window's title.
 class CentredMessageSink : public env::MessageSink {
 public:
     explicit CentredMessageSink(QWidget* window) : window_(window) {}

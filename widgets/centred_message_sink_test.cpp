@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace nerq::widgets {
@@ -70,6 +72,37 @@ TEST(CentredMessageSink, IconsAndAnswers) {
         EXPECT_EQ(showAndPress(sink, {"T", "x", icon, buttons}, press, seen), answer);
         EXPECT_EQ(seen.icon, shownIcon);
     }
+}
+
+// Messages of units that know no window come with the caption "???"; the learner sees the
+// program's name instead.
+TEST(CentredMessageSink, AMessageWithoutCaptionShowsTheWindowTitle) {
+    QWidget window;
+    window.setWindowTitle("Speech Engine");
+    window.show();
+    CentredMessageSink sink(&window);
+    Seen seen;
+    showAndPress(sink, {"???", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, "Speech Engine");
+    showAndPress(sink, {"", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, "Speech Engine");
+
+    const QString name = QGuiApplication::applicationDisplayName();
+    CentredMessageSink windowless(nullptr);
+    showAndPress(windowless, {"???", "x"}, QMessageBox::Ok, seen);
+    EXPECT_EQ(seen.title, name);
+    EXPECT_NE(seen.title, "???");
+}
+
+// A message at start comes before the window is shown, when it has no place yet.
+TEST(CentredMessageSink, BeforeItsWindowIsShownTheBoxIsCentredOnTheScreen) {
+    QWidget window;
+    window.setGeometry(0, 0, 300, 200);
+    CentredMessageSink sink(&window);
+    Seen seen;
+    showAndPress(sink, {"T", "x"}, QMessageBox::Ok, seen);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2);
 }
 
 TEST(CentredMessageSink, WithoutItsWindowTheBoxStillShows) {

@@ -1,6 +1,7 @@
 #include "widgets/hist_edit_kyr.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 
 #include "widgets/clipboard_text.h"
 #include "widgets/history_list.h"
+#include "widgets/marked_display.h"
 #include "widgets/qt_text.h"
 
 namespace nerq::widgets {
@@ -75,9 +77,21 @@ text::CodePage THistEditKyr::codePage() const {
     return cyrillicFont() ? text::CodePage::Cyrillic1251 : text::CodePage::Western1252;
 }
 
-std::string THistEditKyr::text8() const { return fromQt(currentText(), codePage()); }
+// With the Cyrillic font stress marks show over their vowels; the text itself keeps "\acu ".
+QString THistEditKyr::shown(std::string_view text) const {
+    return cyrillicFont() ? QString::fromStdU16String(markedDisplay(text)) : toQt(text, codePage());
+}
 
-void THistEditKyr::setText8(std::string_view text) { setEditText(toQt(text, codePage())); }
+std::string THistEditKyr::text8() const {
+    return cyrillicFont() ? markedStored(currentText().toStdU16String()) : fromQt(currentText(), codePage());
+}
+
+void THistEditKyr::setText8(std::string_view text) { setEditText(shown(text)); }
+
+std::size_t THistEditKyr::caret8() const {
+    const auto caret = std::size_t(lineEdit()->cursorPosition());
+    return cyrillicFont() ? storedCaret(currentText().toStdU16String(), caret) : caret;
+}
 
 void THistEditKyr::histAdd() {
     addToHistory(history_, text8());
@@ -97,12 +111,12 @@ void THistEditKyr::histLoad() {
 
 void THistEditKyr::showHistory() {
     clear();
-    for (const std::string& item : history_) addItem(toQt(item, codePage()));
+    for (const std::string& item : history_) addItem(shown(item));
 }
 
 void THistEditKyr::keyPressEvent(QKeyEvent* event) {
     const std::string text = text8();
-    const CaretText at{text, std::size_t(lineEdit()->cursorPosition())};
+    const CaretText at{text, caret8()};
     KeyAction action = typing_.keyDown(strokeOf(*event), view()->isVisible(), at);
     if (action.kind == KeyAction::Kind::Pass)
         if (const auto typed = typedByte(*event)) action = typing_.typed(*typed, at);
@@ -139,7 +153,13 @@ bool THistEditKyr::apply(const KeyAction& action) {
 }
 
 void THistEditKyr::insertText8(const std::string& text) {
-    lineEdit()->insert(toQt(text, codePage()));
+    if (lineEdit()->hasSelectedText()) lineEdit()->del();
+    std::string whole = text8();
+    const std::size_t caret = std::min(caret8(), whole.size());
+    whole.insert(caret, text);
+    setText8(whole);
+    const std::size_t after = caret + text.size();
+    lineEdit()->setCursorPosition(int(cyrillicFont() ? displayCaret(whole, after) : after));
     changed_ = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // THistEditKyr: an input box with a drop-down history that, with a Cyrillic font, turns keys
 // typed on a German keyboard into Cyrillic letters and stress marks. The box holds 8-bit text:
-// CP1251 with the Cyrillic font, CP1252 without.
+// CP1251 with the Cyrillic font (stress written "\acu ", shown as a mark over the vowel), CP1252
+// without.
 #include <QComboBox>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ protected:
 
 private:
     text::CodePage codePage() const;
+    QString shown(std::string_view text) const;
+    std::size_t caret8() const;  // the caret in text8()
     bool apply(const KeyAction& action);
     void insertText8(const std::string& text);
     void showHistory();

@@ -77,6 +77,35 @@ TEST_F(HistEditKyrTest, StressMarksAndModeKeys) {
     EXPECT_EQ(box.inputMode(), InputMode::Automatic);
 }
 
+// The learner sees the stress over the vowel; the text handed on keeps the written mark.
+TEST_F(HistEditKyrTest, StressShowsAsAMarkOverTheVowel) {
+    box.setText8("\xEC");
+    box.lineEdit()->end(false);
+    QTest::keyClicks(&box, "q");
+    press(Qt::Key_Dead_Acute);
+    EXPECT_EQ(box.lineEdit()->text(), QString::fromUtf8("мя\\acu "));  // no vowel yet
+    QTest::keyClicks(&box, "a");
+    EXPECT_EQ(box.lineEdit()->text(), QString::fromUtf8("мяа\u0301"));
+    EXPECT_EQ(box.text8(), "\xEC\xFF\\acu \xE0");
+    QTest::keyClicks(&box, "w");  // the caret stays after the stressed vowel
+    EXPECT_EQ(box.text8(), "\xEC\xFF\\acu \xE0\xE2");
+
+    // A mark typed in front of an unstressed vowel, and a letter typed over a selection.
+    box.lineEdit()->setCursorPosition(1);
+    press(Qt::Key_Dead_Grave, Qt::ShiftModifier);
+    EXPECT_EQ(box.text8(), "\xEC\\gra \xFF\\acu \xE0\xE2");
+    box.setText8("\\acu \xE0\xE2");
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(&box, "q");
+    EXPECT_EQ(box.text8(), "\xFF");
+
+    box.setHistName("Test\\Hist");
+    box.setText8("\xE4\\acu \xEE\xEC");
+    box.histAdd();
+    EXPECT_EQ(box.itemText(0), QString::fromUtf8("до\u0301м"));
+    EXPECT_EQ(env::readString("Test\\Hist", "Hist"), "\xE4\\acu \xEE\xEC");
+}
+
 TEST_F(HistEditKyrTest, PastingConvertsTheClipboard) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("мука\u0301"));
     box.setText8("");

@@ -2,9 +2,11 @@
 // serves the conversation Vokara/CONVSPEAK on the session bus and speaks the batches the
 // viewer sends, notifying the viewer's window as the sound goes.
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "apps/vokara/vokara_bus.h"
+#include "apps/vokara/vokara_instance.h"
 #include "apps/vokara/vokara_window.h"
 #include "audio/sdl/sdl_wave_device.h"
 #include "audio/waver.h"
@@ -20,7 +22,30 @@ namespace {
 
 using namespace nerq;
 
-int runEngine(vokara::VokaraWindow& window, const speech::engine::EngineCommandLine& options) {
+// The messages that reach the running engine by its single-instance name: a later start asks
+// it to come to the front; the rest only with a dictionary opened at start, as the viewer
+// knows it.
+class InstanceMessages {
+public:
+    dde::MessageHandler handler() {
+        return [this](const dde::WindowMessage& message) -> std::int64_t {
+            if (message.name == vokara::kComeToFrontMessage) {
+                if (window_) window_->bringToFront();
+                return 1;
+            }
+            return hook_ ? hook_(message) : 0;
+        };
+    }
+    void setWindow(vokara::VokaraWindow* window) { window_ = window; }
+    void setHook(dde::MessageHandler hook) { hook_ = std::move(hook); }
+
+private:
+    vokara::VokaraWindow* window_ = nullptr;
+    dde::MessageHandler hook_;
+};
+
+int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
+              const speech::engine::EngineCommandLine& options) {
     loop::QtLoop loop;
     audio::SdlWaveDevice device;
     audio::TWaver waver(loop, device);
@@ -33,14 +58,14 @@ int runEngine(vokara::VokaraWindow& window, const speech::engine::EngineCommandL
     engine.setDefaultCharset(options.charset.value_or(0));
     engine.setSoundAvailable(waver.CheckDevice());
 
-    std::unique_ptr<dde::SingleInstance> hook;
-    if (!options.dictionary.empty()) {
+    const bool hooked = !options.dictionary.empty();
+    if (hooked) {
         if (!engine.openStartDictionary(options.dictionary)) return 1;
-        hook = std::make_unique<dde::SingleInstance>(vokara::kService, vokara::messageHook(engine, window));
+        messages.setHook(vokara::messageHook(engine, window));
         window.loadHistory();
     }
     dde::ConversationServer server(vokara::kService, vokara::kTopic, vokara::conversationHandlers(engine));
-    if (options.minimised && hook) window.startMinimised();
+    if (options.minimised && hooked) window.startMinimised();
     else window.show();
     const int code = QApplication::exec();
     waver.Stop();
@@ -48,26 +73,44 @@ int runEngine(vokara::VokaraWindow& window, const speech::engine::EngineCommandL
     return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Speech Engine zu Quorel");
-    env::setCommandLine(argc, argv);
-    env::setProgramKey(env::programKeyForFile("Vokara.exe"));
-    const auto options = speech::engine::parseEngineCommandLine(env::commandLine());
-    vokara::VokaraWindow window(env::commandLine());
-    env::setMessageSink(window.messageBoxes());
+// Whatever escapes the engine is shown in the window's box before the program ends.
+int runGuarded(vokara::VokaraWindow& window, InstanceMessages& messages,
+               const speech::engine::EngineCommandLine& options) {
     int code = 1;
     try {
-        code = runEngine(window, options);
+        code = runEngine(window, messages, options);
     } catch (const std::exception& error) {
         window.showMessage(text::toDisplayUtf8(error.what(), text::CodePage::Western1252));
     } catch (...) {
         window.showMessage("Unbekannter Fehler");
     }
     window.setEngine(nullptr);  // gone with runEngine
-    // A program that ends because of an error ends with its message read.
-    if (code != 0) window.messageBoxes()->showRemaining();
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("vokara");
+    QApplication::setApplicationDisplayName("Vokara");
+    QGuiApplication::setDesktopFileName("org.nerq.Vokara");
+    env::setCommandLine(argc, argv);
+    env::setProgramKey(env::programKeyForFile("Vokara.exe"));
+    const auto options = speech::engine::parseEngineCommandLine(env::commandLine());
+    try {
+        InstanceMessages messages;
+        dde::SingleInstance instance(vokara::kService, messages.handler());
+        if (!instance.isRunningInstance() && vokara::handedToRunningEngine(instance)) return 0;
+        vokara::VokaraWindow window(env::commandLine());
+        messages.setWindow(&window);
+        env::setMessageSink(window.messageBoxes());
+        const int code = runGuarded(window, messages, options);
+        // A program that ends because of an error ends with its message read.
+        if (code != 0) window.messageBoxes()->showRemaining();
+        return code;
+    } catch (const NerqError& error) {  // no bus: the engine cannot serve anybody
+        std::fprintf(stderr, "vokara: %s\n", text::toDisplayUtf8(error.what(), text::CodePage::Western1252).c_str());
+        return 1;
+    }
 }

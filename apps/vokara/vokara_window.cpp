@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,7 +34,15 @@ constexpr int kSpokenWidth = 97;
 constexpr int kStatusPanelWidth = 50;
 constexpr int kDefaultProtocolHeight = 100;
 constexpr int kQuitDelayMs = 1000;
+constexpr int kCyrillicCharset = 204;
 constexpr auto kCyrillic = text::CodePage::Cyrillic1251;
+
+std::string fileDialogChoice(QWidget* parent) {
+    const QString file = QFileDialog::getOpenFileName(
+        parent, QString::fromUtf8("Sprechendes Wörterbuch öffnen"), QString(),
+        QString::fromUtf8("Indexdateien sprechender Wörterbücher (*.AIX *.aix);;Alle Dateien (*)"));
+    return file.toStdString();
+}
 
 QFont arial(int pixels) {
     QFont font("Arial");
@@ -44,8 +53,9 @@ QFont arial(int pixels) {
 }  // namespace
 
 VokaraWindow::VokaraWindow(const std::string& commandLine)
-    : boxes_(std::make_shared<widgets::QueuedMessageSink>(this)) {
-    setWindowTitle("Speech Engine");
+    : boxes_(std::make_shared<widgets::QueuedMessageSink>(this)),
+      chooseDictionaryFile_([this] { return fileDialogChoice(this); }) {
+    setWindowTitle(kWindowTitle);
     setFont(arial(13));
     setProperty(ui::kCharsetProperty, 0);
     auto* central = new QWidget(this);
@@ -87,7 +97,11 @@ void VokaraWindow::buildTopPanel(QWidget* parent) {
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(8, 0, 8, 0);
     label_ = new QLabel(QString::fromUtf8("kein Wörterbuch geladen"), top);
-    row->addWidget(label_);
+    row->addWidget(label_, 1);
+    // Until a dictionary is open the window offers to open one.
+    openButton_ = new QPushButton(QString::fromUtf8("Wörterbuch öffnen …"), top);
+    connect(openButton_, &QPushButton::clicked, this, [this] { openChosenDictionary(); });
+    row->addWidget(openButton_);
     parent->layout()->addWidget(top);
 }
 
@@ -118,6 +132,7 @@ QWidget* VokaraWindow::buildTestBar() {
 
 void VokaraWindow::buildMenu() {
     menuBar()->addAction("&Beenden", this, &QWidget::close);
+    openAction_ = menuBar()->addAction(QString::fromUtf8("&Wörterbuch öffnen …"), this, [this] { openChosenDictionary(); });
     viewMenu_ = menuBar()->addMenu("&Ansicht");
     testBarAction_ = viewMenu_->addAction("&TestLeiste", this, [this] { toggleTestBar(); });
     testBarAction_->setCheckable(true);
@@ -199,6 +214,20 @@ void VokaraWindow::runTypedLine() {
 
 void VokaraWindow::loadHistory() { histEdit_->histLoad(); }
 
+// As the viewer would open it, with a "[D…]" line; a Russian course's dictionary is read with
+// the Cyrillic charset unless the command line chose another.
+void VokaraWindow::openChosenDictionary() {
+    const std::string file = chooseDictionaryFile_();
+    if (file.empty() || !engine_) return;
+    const int charset = engine_->defaultCharset() != 0 ? engine_->defaultCharset() : kCyrillicCharset;
+    engine_->executeBatch("[D" + std::to_string(charset) + " " + file + "]");
+}
+
+void VokaraWindow::bringToFront() {
+    showWindow(true);
+    activateWindow();
+}
+
 void VokaraWindow::startMinimised() {
     setWindowFlag(Qt::Tool, true);
     showMinimized();
@@ -215,7 +244,10 @@ bool VokaraWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void VokaraWindow::setDictionaryLabel(const std::string& utf8) { label_->setText(QString::fromUtf8(utf8.c_str())); }
+void VokaraWindow::setDictionaryLabel(const std::string& utf8) {
+    label_->setText(QString::fromUtf8(utf8.c_str()));
+    openButton_->hide();
+}
 
 void VokaraWindow::addCommandLine(const std::string& line) {
     memo1_->appendPlainText(widgets::toQt(line, kCyrillic));
@@ -254,7 +286,7 @@ void VokaraWindow::showWindow(bool visible) {
 
 // Queued: a box raised while serving a call must not hold up the answer.
 void VokaraWindow::showMessage(const std::string& utf8) {
-    boxes_->post({QGuiApplication::applicationDisplayName().toStdString(), utf8});
+    boxes_->post({windowTitle().toStdString(), utf8});
 }
 
 void VokaraWindow::startQuitTimer() {

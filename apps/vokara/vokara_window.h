@@ -3,6 +3,7 @@
 // of incoming commands and of the words said, and a test bar for trying a dictionary by hand.
 // Mostly the viewer drives it and the learner never sees it.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QPlainTextEdit;
 class QSplitter;
 class QWidget;
@@ -42,6 +44,11 @@ public:
     void startMinimised();
     // F3: shows or hides the "&Ansicht" menu.
     void toggleViewMenu();
+    // A second start of the program asks the running one to come to the front.
+    void bringToFront();
+    // Asks for an index file of a talking dictionary; empty when the learner cancels. A file
+    // dialog unless a test puts something else in its place.
+    void setDictionaryChooser(std::function<std::string()> chooser) { chooseDictionaryFile_ = std::move(chooser); }
 
     void setDictionaryLabel(const std::string& utf8) override;
     void addCommandLine(const std::string& line) override;
@@ -63,6 +70,8 @@ public:
     QAction* testBarAction() const { return testBarAction_; }
     QAction* protocolAction() const { return protocolAction_; }
     QMenu* viewMenu() const { return viewMenu_; }
+    QAction* openDictionaryAction() const { return openAction_; }
+    QPushButton* openDictionaryButton() const { return openButton_; }
     widgets::THistEditKyr* historyEdit() const { return histEdit_; }
 
 protected:
@@ -81,6 +90,7 @@ private:
     void showProperties();
     void runMacroTest();
     void runTypedLine();
+    void openChosenDictionary();
 
     std::shared_ptr<widgets::QueuedMessageSink> boxes_;
     speech::engine::SpeechEngine* engine_ = nullptr;
@@ -94,10 +104,15 @@ private:
     QMenu* viewMenu_ = nullptr;
     QAction* testBarAction_ = nullptr;
     QAction* protocolAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    std::function<std::string()> chooseDictionaryFile_;
     int protocolHeight_ = 100;
 };
 
 // Where the window keeps its settings, relative to the program key.
 inline constexpr const char* kSettingsPlace = "_Vokara";
+// The window's title; message boxes without a caption of their own show it too.
+inline constexpr const char* kWindowTitle = "Speech Engine";
 
 }  // namespace nerq::vokara

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -74,19 +75,43 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
 }
 
+// Without a dictionary the window offers to open one; the chosen file is not opened without an
+// engine, and a dictionary once shown takes the offer away.
+TEST_F(Window, WithoutADictionaryItOffersToOpenOne) {
+    VokaraWindow w("vokara");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int asked = 0;
+    w.setDictionaryChooser([&asked] {
+        ++asked;
+        return std::string();
+    });
+    EXPECT_TRUE(w.openDictionaryButton()->isVisible());
+    EXPECT_TRUE(w.openDictionaryAction()->isVisible());
+    w.openDictionaryAction()->trigger();
+    w.openDictionaryButton()->click();
+    EXPECT_EQ(asked, 2);
+    w.setDictionaryLabel("Wörterbuch: /kurs/WB/RUSSWB??.AIX defaultCchs=204");
+    EXPECT_FALSE(w.openDictionaryButton()->isVisible());
+    EXPECT_TRUE(w.openDictionaryAction()->isVisible());  // another one can still be opened
+}
+
+// The place is the frame's (title bar included), so the window comes back where it was.
 TEST_F(Window, PlaceAndSizeAreStoredOnClosingAndComeBack) {
     {
         VokaraWindow w("vokara");
-        w.setGeometry(120, 80, 500, w.height());
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.setGeometry(120, 80, 500, w.height());
+        w.resize(500, w.height());
+        w.move(120, 80);
         w.close();
     }
     EXPECT_EQ(env::readInteger(kSettingsPlace, "Width", 0), 500);
+    EXPECT_EQ(env::readInteger(kSettingsPlace, "Left", 0), 120);
+    EXPECT_EQ(env::readInteger(kSettingsPlace, "Top", 0), 80);
     VokaraWindow again("vokara");
     EXPECT_EQ(again.width(), 500);
-    EXPECT_EQ(again.x(), 120);
+    EXPECT_EQ(again.pos(), QPoint(120, 80));
 }
 
 // A box raised while the engine serves a call waits until the call is answered: it runs no

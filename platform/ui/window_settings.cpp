@@ -59,11 +59,16 @@ int loadWindowSettings(QWidget& form, const std::string& place) {
     form.setFont(font);
     const int charset = readOr(place, "CharSet", form.property(kCharsetProperty).toInt());
     form.setProperty(kCharsetProperty, charset >= kFirstInvalidCharset || charset < 0 ? 0 : charset);
-    const QRect now = form.geometry();
-    const Geometry wanted{readOr(place, "LEFT", now.left()), readOr(place, "TOP", now.top()),
-                          readOr(place, "Width", now.width()), readOr(place, "Height", now.height())};
+    // The place is that of the frame (Qt's pos()/move()), so the title bar lies where it was;
+    // without a stored place the window manager places a new window on the screen.
+    const int left = env::readInteger(place, "LEFT", kMissing);
+    const int top = env::readInteger(place, "TOP", kMissing);
+    const bool placeStored = left != kMissing || top != kMissing;
+    const Geometry wanted{left != kMissing ? left : form.x(), top != kMissing ? top : form.y(),
+                          readOr(place, "Width", form.width()), readOr(place, "Height", form.height())};
     const Geometry fitted = fitIntoScreen(wanted, screenArea(form));
-    form.setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
+    form.resize(fitted.width, fitted.height);
+    if (placeStored) form.move(fitted.left, fitted.top);
     const int state = env::readInteger(place, "WinState", 0);
     return state == 1 || state == 2 ? state : 0;
 }
@@ -77,10 +82,11 @@ void storeWindowSettings(QWidget& form, const std::string& place) {
     if (form.isVisible())
         env::writeInteger(place, "WinState", form.isMinimized() ? 1 : form.isMaximized() ? 2 : 0);
     const QRect normal = form.isMaximized() || form.isMinimized() ? form.normalGeometry() : form.geometry();
+    const QPoint frameOffset = form.geometry().topLeft() - form.pos();  // title bar and border
     env::writeInteger(place, "Width", normal.width());
     env::writeInteger(place, "Height", normal.height());
-    env::writeInteger(place, "Top", normal.top());
-    env::writeInteger(place, "Left", normal.left());
+    env::writeInteger(place, "Top", normal.top() - frameOffset.y());
+    env::writeInteger(place, "Left", normal.left() - frameOffset.x());
 }
 
 void applyWindowState(QWidget& form, int state) {

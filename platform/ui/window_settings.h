@@ -12,8 +12,10 @@ namespace nerq::ui {
 inline constexpr const char* kCharsetProperty = "nerqCharset";
 
 // Reads "FONT", "FONTSIZE", "FONTSTYLE", "CharSet", "Height", "Width", "TOP", "LEFT" and
-// "WinState"; values that are missing keep the form's own. The size is cut to the screen and
-// the window moved onto it. Returns the window state: 0 normal, 1 minimised, 2 maximised.
+// "WinState"; values that are missing keep the form's own. The size (of the client area) is cut
+// to the screen and the window moved onto it; "LEFT" and "TOP" are the place of the frame, and
+// without them the window manager places the window. Returns the window state: 0 normal,
+// 1 minimised, 2 maximised.
 int loadWindowSettings(QWidget& form, const std::string& place);
 
 // Writes the same values back; the state only while the window is visible, and the size as

@@ -72,5 +72,24 @@ TEST_F(WindowSettings, BadValuesFallBackAndMissingOnesKeepTheForm) {
     EXPECT_EQ(form.geometry().height(), 200);
 }
 
+// A stored place is where the frame goes (move), so the title bar is where it was. Without one
+// the program leaves the place to the window manager: a window placed by its client area at
+// 0,0 had its title bar above the screen.
+TEST_F(WindowSettings, TheWindowManagerPlacesAWindowWithoutAStoredPlace) {
+    const std::string place = "E\\Test\\_Neu";
+    env::writeInteger(place, "Width", 320);
+    QWidget fresh;
+    loadWindowSettings(fresh, place);
+    EXPECT_EQ(fresh.width(), 320);
+    EXPECT_FALSE(fresh.testAttribute(Qt::WA_Moved));
+
+    env::writeInteger(place, "LEFT", 70);
+    env::writeInteger(place, "TOP", 60);
+    QWidget placed;
+    loadWindowSettings(placed, place);
+    EXPECT_TRUE(placed.testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(placed.pos(), QPoint(70, 60));
+}
+
 }  // namespace
 }  // namespace nerq::ui

@@ -5,6 +5,7 @@
 #include "common/env/course_file.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
+#include "speech/engine/start_dictionary.h"
 
 namespace nerq::speech::engine {
 namespace {
@@ -79,8 +80,7 @@ bool SpeechEngine::openStartDictionary(const std::string& name) {
     dictionary_.setFileName(env::windowsPathToLocal(name));
     if (!dictionary_.fileName().empty()) showDictionaryLabel(defaultCharset_);
     if (dictionary_.aixVersion() == aix_version::kVersion2) return true;
-    ports_.window.showMessage(dictionary_.fileName() + "\nhat nicht Version 2.\n"
-                              "Konvertieren Sie Ihr sprechendes Wörterbuch mittels Trelim.exe !");
+    ports_.window.showMessage(startDictionaryProblem(dictionary_, name));
     return false;
 }
 

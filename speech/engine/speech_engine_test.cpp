@@ -91,6 +91,38 @@ TEST_F(Engine, OpensADictionarySpeaksAndNotifiesTheHost) {
     EXPECT_EQ(window.commandLines.size(), 3u);
 }
 
+// A dictionary named at start that cannot be used says why; only an old index file speaks of
+// the version.
+TEST_F(Engine, AStartDictionaryThatCannotBeUsedSaysWhy) {
+    EXPECT_TRUE(engine.openStartDictionary(dictName));
+    EXPECT_TRUE(window.messages.empty());
+
+    rig.folder.write("ALT41.AIX", std::string("\x10\x00", 2) + std::string(40, '\0'));  // no version-2 header
+    rig.folder.write("LEER41.AIX", "");
+    struct Case {
+        std::string name;
+        std::string says;
+    };
+    for (const auto& [name, says] : std::vector<Case>{
+             {rig.folder.path("nirgends/RUSSWB??.AIX"), "Das Wörterbuch " + rig.folder.path("nirgends/RUSSWB??.AIX") +
+                                                            " wurde nicht gefunden."},
+             {rig.folder.path("FEHLT??.AIX"), " wurde nicht gefunden."},
+             {"WB", "\"WB\" ist kein Name eines sprechenden Wörterbuchs."},
+             {rig.folder.path("LEER??.AIX"), "sind leer oder nicht lesbar"},
+             {rig.folder.path("ALT??.AIX"), "hat nicht Version 2."},
+         }) {
+        window.messages.clear();
+        TPronDict other;
+        SpeechEngine start{other, rig.waver, rig.loop, {window, host, animation, recordings}};
+        EXPECT_FALSE(start.openStartDictionary(name)) << name;
+        ASSERT_EQ(window.messages.size(), 1u) << name;
+        EXPECT_NE(window.messages[0].find(says), std::string::npos) << window.messages[0];
+        if (says.find("Version") == std::string::npos) {
+            EXPECT_EQ(window.messages[0].find("Version"), std::string::npos) << window.messages[0];
+        }
+    }
+}
+
 TEST_F(Engine, ADictionaryCommandWithoutNameClosesItAndSkipsTheRest) {
     run("[D204 " + dictName + "]");
     run("[D]\r\n[H 42]\r\nдом");

@@ -11,8 +11,8 @@ wav=""
 [ "${1:-}" = "--wav" ] && wav="$(realpath -m "$2")"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 dict="$root/samples/course/WB/RUSSWB??.AIX"
-quorel="$build/tools/quorel-host/quorel-host"
-vokara="$build/apps/vokara/vokara"
+quorel="$build/bin/quorel-host"
+vokara="$build/bin/vokara"
 
 # Without its own session bus (a console login, CI) the demo brings one.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -z "${NERQ_DEMO_IN_BUS:-}" ]; then

@@ -3,11 +3,11 @@
 # rates and formats of the dictionary entries with sox and lame, and builds it with nerq-dict
 # into samples/course/WB/ (RUSSWB??.AIX, RUSSWB00.rso, RUSSWB.ini). The results are committed;
 # run this again only when words.tsv changes.
-#   make_sample_dictionary.sh [NERQ-DICT]   (default: build/tools/nerq-dict/nerq-dict)
+#   make_sample_dictionary.sh [NERQ-DICT]   (default: build/bin/nerq-dict)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-dict="${1:-$root/build/tools/nerq-dict/nerq-dict}"
+dict="${1:-$root/build/bin/nerq-dict}"
 out="$root/samples/course/WB"
 name=RUSSWB
 
