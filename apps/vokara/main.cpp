@@ -13,6 +13,7 @@
 #include "common/env/command_word.h"
 #include "common/env/registry_place.h"
 #include "common/text/codepage.h"
+#include "common/text/nerq_error.h"
 #include "platform/dde/single_instance.h"
 #include "platform/loop/qt/qt_loop.h"
 #include "speech/engine/engine_command_line.h"

@@ -134,7 +134,7 @@ TEST_F(Window, MessagesAreShownAfterTheCallWithoutALoopOfTheirOwn) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->text(), "Eintrag %%fehlt nicht gef.");
-    EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(box->windowTitle(), w.windowTitle());
     EXPECT_EQ(w.messageBoxes()->waiting(), 1u);
     box->done(0);
     ASSERT_NE(w.messageBoxes()->current(), nullptr);

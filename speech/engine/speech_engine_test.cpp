@@ -113,7 +113,7 @@ TEST_F(Engine, AStartDictionaryThatCannotBeUsedSaysWhy) {
          }) {
         window.messages.clear();
         TPronDict other;
-        SpeechEngine start{other, rig.waver, rig.loop, {window, host, animation, recordings}};
+        SpeechEngine start{other, rig.waver, {window, host, animation, recordings}};
         EXPECT_FALSE(start.openStartDictionary(name)) << name;
         ASSERT_EQ(window.messages.size(), 1u) << name;
         EXPECT_NE(window.messages[0].find(says), std::string::npos) << window.messages[0];
