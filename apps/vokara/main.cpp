@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "apps/vokara/vokara_bus.h"
 #include "apps/vokara/vokara_instance.h"
@@ -18,10 +21,31 @@
 #include "platform/loop/qt/qt_loop.h"
 #include "speech/engine/engine_command_line.h"
 #include "speech/pron_dict.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
 using namespace nerq;
+
+constexpr const char* kHelp =
+    "Aufruf: vokara [ORDNER/WBNAME??.AIX] [/cchsN] [/m]\n"
+    "Die Sprachausgabe: öffnet das sprechende Wörterbuch, bedient die Unterhaltung Vokara/CONVSPEAK\n"
+    "auf dem Sitzungsbus und spricht, was der Betrachter schickt.\n"
+    "  /cchsN        Zeichensatz der Einträge ohne eigene Angabe (0 lateinisch, 204 kyrillisch)\n"
+    "  /m            minimiert starten (nur mit einem Wörterbuch)\n"
+    "  --help, -h    diese Hilfe\n"
+    "  --version     die Version\n";
+
+const tools::ToolInfo kTool{"vokara", kHelp, 2};
+
+// Help, version and a mistyped option are answered before a window or the bus is needed.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto done = tools::answerHelpOrVersion(kTool, args)) return done;
+    for (const std::string& arg : args)
+        if (arg.starts_with("-")) return tools::usageError(kTool, "unbekannte Angabe " + arg);
+    return std::nullopt;
+}
 
 // The messages that reach the running engine by its single-instance name: a later start asks
 // it to come to the front; the rest only with a dictionary opened at start, as the viewer
@@ -92,6 +116,7 @@ int runGuarded(vokara::VokaraWindow& window, InstanceMessages& messages,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto done = answerCommandLine(argc, argv)) return *done;
     QApplication app(argc, argv);
     QApplication::setApplicationName("vokara");
     QApplication::setApplicationDisplayName("Vokara");

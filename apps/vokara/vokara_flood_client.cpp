@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,9 +55,14 @@ bool inSendingOrder(const std::vector<std::int64_t>& codes, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* kUsage = "Aufruf: vokara_flood_client ANZAHL FENSTERKENNUNG\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: vokara_flood_client ANZAHL FENSTERKENNUNG\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const int count = std::atoi(argv[1]);
