@@ -9,22 +9,7 @@ vokara="$1"
 quorel="$2"
 dict_tool="$3"
 wb="$4"
-sample="$wb/RUSSWB??.AIX"
-tmp="$(mktemp -d)"
-vpid=""
-cleanup() { [ -n "$vpid" ] && kill "$vpid" 2>/dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
-[ -n "${KEEP_TMP:-}" ] && trap - EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$tmp/vokara.log" ] && cat "$tmp/vokara.log" >&2; exit 1; }
-
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw"
-export NERQ_REGISTRY_DIR="$tmp/registry" XDG_RUNTIME_DIR="$tmp"
-
-"$vokara" "$sample" /cchs204 >"$tmp/vokara.log" 2>&1 &
-vpid=$!
-# The engine is ready when its conversation answers.
-for _ in $(seq 50); do "$quorel" request Vokara CONVSPEAK ITEMSPEAK >/dev/null 2>&1 && break; sleep 0.1; done
-"$quorel" request Vokara CONVSPEAK ITEMSPEAK >/dev/null || fail "the engine does not answer"
+source "$(dirname "$0")/vokara_test_rig.sh"
 
 "$quorel" listen --window 42 --count 4 --timeout 20 >"$tmp/listen.log" 2>&1 &
 lpid=$!

@@ -10,19 +10,7 @@ vokara="$1"
 quorel="$2"
 flood="$3"
 wb="$4"
-sample="$wb/RUSSWB??.AIX"
-tmp="$(mktemp -d)"
-vpid=""
-cleanup() { [ -n "$vpid" ] && kill "$vpid" 2>/dev/null; rm -rf "$tmp"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$tmp/vokara.log" ] && tail -20 "$tmp/vokara.log" >&2; exit 1; }
-
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw"
-export NERQ_REGISTRY_DIR="$tmp/registry" XDG_RUNTIME_DIR="$tmp"
-
-"$vokara" "$sample" /cchs204 >"$tmp/vokara.log" 2>&1 &
-vpid=$!
-for _ in $(seq 50); do "$quorel" request Vokara CONVSPEAK ITEMSPEAK >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/vokara_test_rig.sh"
 
 still_serving() {
   kill -0 "$vpid" 2>/dev/null || fail "the engine ended after $1"
