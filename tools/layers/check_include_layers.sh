@@ -1,15 +1,15 @@
 #!/bin/sh
 # Fails when a source file includes a header of a folder that its folder may not use.
 # Usage: check_include_layers.sh SOURCE_ROOT LAYER_TABLE
-# Every `#include "folder/name.h"` of the tree's C and C++ files (build folders left out) is
-# one arrow from the including file's folder to the header's folder; the table allows arrows.
+# Every `#include "folder/name.h"` of the tree's C and C++ files (the build folders ./build*
+# left out) is an arrow from the file's folder to the header's; the table says which may be.
 set -eu
 root=${1:?source root}
 table=${2:?layer table}
 [ -r "$table" ] || { echo "check_include_layers: cannot read the table \"$table\"" >&2; exit 2; }
 cd "$root"
 
-find . \( -name '.git' -o -name 'build*' \) -prune -o -type f \
+find . \( -name '.git' -o -path './build*' \) -prune -o -type f \
     \( -name '*.c' -o -name '*.cpp' -o -name '*.h' -o -name '*.in' \) -print |
   sed 's#^\./##' | sort |
   xargs awk -v table="$table" '
@@ -50,7 +50,7 @@ find . \( -name '.git' -o -name 'build*' \) -prune -o -type f \
         if (from == to) next
         from_key = key(from)
         if (from_key == "") {
-            if (!(from in reported)) print "check_include_layers: the folder " from " has no line in " table
+            if (!(from in reported)) print "check_include_layers: " from " has no line in " table
             reported[from] = 1; bad = 1; next
         }
         if (!((from_key SUBSEP to) in uses)) {

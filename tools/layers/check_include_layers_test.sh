@@ -37,5 +37,6 @@ high/a.cpp|#include "tools/one/x.h"|fail
 odd/a.cpp|#include "low/x.h"|fail
 build/a.cpp|#include "high/x.h"|pass
 build-core/low/a.cpp|#include "high/x.h"|pass
+low/build/a.cpp|#include "high/x.h"|fail
 CASES
 exit $((failures > 0))
