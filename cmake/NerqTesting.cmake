@@ -25,10 +25,11 @@ function(nerq_add_unit name)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   else()
-    # A unit whose first file has not been written yet.
+    # A unit of headers only, such as interfaces that units above implement.
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_LIBS})
   endif()
+  nerq_offer_headers(${name})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
     nerq_add_gtest(${name}_test SOURCES ${tests} LIBS ${name} ${ARG_TEST_LIBS})

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/env/settings.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::widgets {
 namespace {

@@ -8,7 +8,7 @@
 #include "common/env/keyboard_layout.h"
 #include "common/stream/test_folder.h"
 #include "common/text/cyrillic_letters.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::widgets::testing {
 

@@ -4,8 +4,8 @@
 
 #include "common/env/program_path.h"
 #include "common/env/settings.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::env {
 namespace {

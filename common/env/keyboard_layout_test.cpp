@@ -6,8 +6,8 @@
 #include "common/stream/test_folder.h"
 #include "common/text/codepage.h"
 #include "common/text/cyrillic_letters.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::env {
 namespace {

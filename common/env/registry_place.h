@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry/root_name.h"
+#include "common/registry/root_name.h"
 
 namespace nerq::env {
 

@@ -5,7 +5,7 @@
 
 #include "common/env/decimal_text.h"
 #include "common/env/registry_place.h"
-#include "platform/registry/registry.h"
+#include "common/registry/registry.h"
 
 namespace nerq::env {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/env/registry_place.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::env {
 namespace {

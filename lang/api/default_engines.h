@@ -1,6 +1,6 @@
 #pragma once
 // The engines the shipped library uses: the course's transcription rules and names files.
-#include "lang/api/language_engines.h"
+#include "lang/engines/language_engines.h"
 
 namespace nerq::api {
 

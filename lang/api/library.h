@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lang/api/language_engines.h"
+#include "lang/engines/language_engines.h"
 
 namespace nerq::api {
 

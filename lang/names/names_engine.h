@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lang/api/language_engines.h"
+#include "lang/engines/language_engines.h"
 #include "lang/names/name_tables.h"
 
 namespace nerq::names {

@@ -1,8 +1,8 @@
-#include "platform/registry/hive_file.h"
+#include "common/registry/hive_file.h"
 
 #include <cerrno>
 
-#include "platform/registry/hive_text.h"
+#include "common/registry/hive_text.h"
 
 namespace nerq::registry {
 

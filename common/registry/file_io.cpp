@@ -1,4 +1,4 @@
-#include "platform/registry/file_io.h"
+#include "common/registry/file_io.h"
 
 #include "common/stream/temporary_sibling.h"
 

@@ -1,8 +1,8 @@
-#include "platform/registry/reg_writer.h"
+#include "common/registry/reg_writer.h"
 
 #include <cstdio>
 
-#include "platform/registry/reg_escape.h"
+#include "common/registry/reg_escape.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/registry/reg_escape.h"
+#include "common/registry/reg_escape.h"
 
 namespace nerq::registry {
 namespace {

@@ -2,7 +2,7 @@
 // Writes keys as .reg text that the parser reads back byte for byte.
 #include <string>
 
-#include "platform/registry/hive.h"
+#include "common/registry/hive.h"
 
 namespace nerq::registry {
 

@@ -1,10 +1,10 @@
 // The read cache of a hive file must never hide a change, even one that keeps the file's inode,
 // size and (within the clock's granularity) its times.
-#include "platform/registry/hive_file.h"
+#include "common/registry/hive_file.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,5 +1,5 @@
 // The registry as its callers see it: Windows naming rules, the two hive files, import and export.
-#include "platform/registry/registry.h"
+#include "common/registry/registry.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "common/text/nerq_error.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::registry {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry/hive.h"
-#include "platform/registry/reg_parser.h"
+#include "common/registry/hive.h"
+#include "common/registry/reg_parser.h"
 
 namespace nerq::registry {
 

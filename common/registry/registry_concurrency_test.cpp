@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/hive_text.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_test_folder.h"
+#include "common/registry/hive_text.h"
+#include "common/registry/registry.h"
+#include "common/registry/registry_test_folder.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/registry/hive.h"
+#include "common/registry/hive.h"
 
 namespace nerq::registry {
 namespace {

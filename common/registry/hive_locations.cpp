@@ -1,4 +1,4 @@
-#include "platform/registry/hive_locations.h"
+#include "common/registry/hive_locations.h"
 
 #include <cstdlib>
 #include <pwd.h>

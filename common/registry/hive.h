@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry/key_path.h"
-#include "platform/registry/value.h"
+#include "common/registry/key_path.h"
+#include "common/registry/value.h"
 
 namespace nerq::registry {
 

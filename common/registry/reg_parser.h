@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/registry/value.h"
+#include "common/registry/value.h"
 
 namespace nerq::registry {
 

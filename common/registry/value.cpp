@@ -1,4 +1,4 @@
-#include "platform/registry/value.h"
+#include "common/registry/value.h"
 
 namespace nerq::registry {
 

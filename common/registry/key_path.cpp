@@ -1,4 +1,4 @@
-#include "platform/registry/key_path.h"
+#include "common/registry/key_path.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/registry/registry.h"
+#include "common/registry/registry.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/registry/root_name.h"
+#include "common/registry/root_name.h"
 
 #include <array>
 
-#include "platform/registry/key_path.h"
+#include "common/registry/key_path.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/registry/reg_parser.h"
+#include "common/registry/reg_parser.h"
 
 #include "common/text/codepage.h"
-#include "platform/registry/key_path.h"
-#include "platform/registry/reg_escape.h"
+#include "common/registry/key_path.h"
+#include "common/registry/reg_escape.h"
 
 namespace nerq::registry {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/registry/hive_text.h"
+#include "common/registry/hive_text.h"
 
-#include "platform/registry/reg_writer.h"
+#include "common/registry/reg_writer.h"
 
 namespace nerq::registry {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/registry/file_io.h"
-#include "platform/registry/hive.h"
+#include "common/registry/file_io.h"
+#include "common/registry/hive.h"
 
 namespace nerq::registry {
 

@@ -17,12 +17,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/registry/hive.h"
-#include "platform/registry/hive_file.h"
-#include "platform/registry/hive_locations.h"
-#include "platform/registry/reg_parser.h"
-#include "platform/registry/root_name.h"
-#include "platform/registry/value.h"
+#include "common/registry/hive.h"
+#include "common/registry/hive_file.h"
+#include "common/registry/hive_locations.h"
+#include "common/registry/reg_parser.h"
+#include "common/registry/root_name.h"
+#include "common/registry/value.h"
 
 namespace nerq::registry {
 

@@ -3,10 +3,10 @@
 
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
-#include "platform/registry/hive_text.h"
-#include "platform/registry/reg_parser.h"
-#include "platform/registry/reg_writer.h"
-#include "platform/registry/registry.h"
+#include "common/registry/hive_text.h"
+#include "common/registry/reg_parser.h"
+#include "common/registry/reg_writer.h"
+#include "common/registry/registry.h"
 
 namespace nerq::registry {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "platform/registry/hive_text.h"
+#include "common/registry/hive_text.h"
 
 namespace nerq::registry {
 namespace {
