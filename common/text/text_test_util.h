@@ -1,8 +1,11 @@
 #pragma once
 // Test helpers: Cyrillic text is written in UTF-8 in the test sources; cp() gives its CP1251
 // bytes. Bytes that are not printable ASCII are written "<XY>" in tables of cases.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/text/codepage.h"
@@ -44,6 +47,16 @@ inline std::string fromReadable(std::string_view text) {
         }
     }
     return out;
+}
+
+// The folders below `root` that hold a "cases.txt", in name order: tables of cases as data,
+// run by one runner each.
+inline std::vector<std::filesystem::path> caseFolders(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        if (std::filesystem::exists(entry.path() / "cases.txt")) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    return folders;
 }
 
 }  // namespace nerq::text::testing

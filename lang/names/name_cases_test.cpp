@@ -5,7 +5,6 @@
 // that does not pass yet in the table; such a case fails the run once it passes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,19 +67,14 @@ std::vector<Case> readCases(const std::filesystem::path& file) {
     return cases;
 }
 
-std::vector<std::filesystem::path> caseFolders() {
+// The test sources' folder as CTest gives it, else where this file was compiled from.
+std::filesystem::path testData() {
     const char* source = std::getenv("NERQ_TEST_DATA");
-    const std::filesystem::path root =
-        std::filesystem::path(source ? source : std::filesystem::path(__FILE__).parent_path().string()) / "testdata";
-    std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(root))
-        if (std::filesystem::exists(entry.path() / "cases.txt")) folders.push_back(entry.path());
-    std::sort(folders.begin(), folders.end());
-    return folders;
+    return std::filesystem::path(source ? source : std::filesystem::path(__FILE__).parent_path().string()) / "testdata";
 }
 
 TEST(NameCases, EveryFolderGivesItsExpectedTexts) {
-    const auto folders = caseFolders();
+    const auto folders = text::testing::caseFolders(testData());
     ASSERT_FALSE(folders.empty());
     for (const auto& folder : folders) {
         env::RecordedMessages quiet;  // a folder needs only the list files its cases use

@@ -46,16 +46,8 @@ std::vector<Case> readCases(const std::filesystem::path& file) {
     return cases;
 }
 
-std::vector<std::filesystem::path> caseFolders() {
-    std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(testing::sourceFolder() + "/testdata"))
-        if (std::filesystem::exists(entry.path() / "cases.txt")) folders.push_back(entry.path());
-    std::sort(folders.begin(), folders.end());
-    return folders;
-}
-
 TEST(TranscriptionCases, EveryFolderGivesItsExpectedCodeStrings) {
-    const auto folders = caseFolders();
+    const auto folders = text::testing::caseFolders(testing::sourceFolder() + "/testdata");
     ASSERT_FALSE(folders.empty());
     for (const auto& folder : folders) {
         testing::RecordedMessages quiet;  // a folder needs only the rule files its cases use
