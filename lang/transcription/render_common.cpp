@@ -8,14 +8,10 @@
 
 #include "common/text/rich_scanner.h"
 #include "lang/transcription/code_renderers.h"
+#include "lang/transcription/phonetic_codes.h"
 
 namespace nerq::transcription {
 namespace {
-
-constexpr char kHighlight = '\x40';
-constexpr char kEllipsis = '\x85';
-constexpr char kSecondReadingStress = '\x91';
-constexpr char kSyllabic = '\xA4';
 
 // Control words of a code string: any run of lower-case letters, digits and hyphens, ended by a
 // comma or a blank that belongs to it.
@@ -56,8 +52,8 @@ std::string clean(std::string_view code) {
     std::string out;
     out.reserve(code.size());
     for (char c : code) {
-        if (c == kSecondReadingStress) out += '\'';
-        else if (c != kSyllabic) out += c;
+        if (Code(c) == code::kSecondReadingStress) out += '\'';
+        else if (Code(c) != code::kSyllabic) out += c;
     }
     return out;
 }
@@ -69,17 +65,17 @@ std::string colourMarkers(std::string_view code, bool colours) {
     std::size_t i = 0;
     for (; i + 1 < code.size(); ++i) {
         const char c = code[i];
-        if (c == kHighlight) {
+        if (Code(c) == code::kHighlight) {
             if (colours) {
                 out += "\\cb";
                 out += highlightColour(code[i + 1]);
                 out += ' ';
             }
             ++i;
-        } else if (c == kEllipsis) {
+        } else if (Code(c) == code::kEllipsis) {
             out += colours ? "{\\f0 ...}" : "...";
         } else {
-            out += c == kSecondReadingStress ? '\'' : c;
+            out += Code(c) == code::kSecondReadingStress ? '\'' : c;
         }
     }
     if (i < code.size()) out += code[i];
