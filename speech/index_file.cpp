@@ -1,7 +1,5 @@
 #include "speech/index_file.h"
 
-#include <unistd.h>
-
 #include "common/stream/regular_file.h"
 #include "common/text/nerq_error.h"
 #include "speech/dictionary_format.h"
@@ -16,17 +14,10 @@ std::vector<audio::TAudioSeg> readIndexEntries(std::string_view data) {
 }
 
 std::string readWholeFile(const std::string& path) {
-    const NerqError unreadable("\"" + path + "\" kann nicht gelesen werden");
     int error = 0;
-    const int fd = stream::openRegularFile(path, error);
-    if (fd < 0) throw unreadable;
-    std::string data;
-    char chunk[65536];
-    ssize_t n = 0;
-    while ((n = ::read(fd, chunk, sizeof chunk)) > 0) data.append(chunk, std::size_t(n));
-    ::close(fd);
-    if (n < 0) throw unreadable;
-    return data;
+    std::optional<std::string> data = stream::readRegularFile(path, error);
+    if (!data) throw NerqError("\"" + path + "\" kann nicht gelesen werden");
+    return std::move(*data);
 }
 
 std::optional<std::string> tryReadWholeFile(const std::string& path) {

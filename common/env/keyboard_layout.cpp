@@ -1,11 +1,11 @@
 #include "common/env/keyboard_layout.h"
 
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
 #include "common/env/decimal_text.h"
 #include "common/env/settings.h"
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 
 namespace nerq::env {
@@ -14,12 +14,9 @@ namespace {
 // The whole file when it has exactly the size of the five tables, else nothing: a short or
 // long file is no layout file (or one caught half written), and a wrong table is worse than none.
 std::optional<std::string> layoutBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(kLayoutFileSize + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (std::size_t(in.gcount()) != kLayoutFileSize) return std::nullopt;
-    bytes.resize(kLayoutFileSize);
+    int error = 0;
+    std::optional<std::string> bytes = stream::readRegularFile(path, error, kLayoutFileSize + 1);
+    if (!bytes || bytes->size() != kLayoutFileSize) return std::nullopt;
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #include "common/env/keyboard_layout.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/env/settings.h"
 #include "common/stream/test_folder.h"
@@ -67,6 +68,10 @@ TEST_F(KeyboardLayoutTest, FilesThatAreNoLayoutFileGiveZeroTables) {
         EXPECT_EQ(layout.translate('q', 1), 'q');
     }
     path = files.path("missing.klo");
+    EXPECT_EQ(layout.translate('q', 1), 'q');
+    // A FIFO in the layout file's place blocked every program that takes Russian input.
+    path = files.path("fifo.klo");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     EXPECT_EQ(layout.translate('q', 1), 'q');
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/text/codepage.h"
@@ -38,6 +39,20 @@ int openRegularFile(const std::string& path, int& error) {
     if (error == 0) return fd;
     ::close(fd);
     return -1;
+}
+
+std::optional<std::string> readRegularFile(const std::string& path, int& error, std::size_t limit) {
+    const int fd = openRegularFile(path, error);
+    if (fd < 0) return std::nullopt;
+    std::string data;
+    char chunk[65536];
+    ssize_t n = 0;
+    while (data.size() < limit && (n = ::read(fd, chunk, std::min(sizeof chunk, limit - data.size()))) > 0)
+        data.append(chunk, std::size_t(n));
+    if (n < 0) error = errno;
+    ::close(fd);
+    if (n < 0) return std::nullopt;
+    return data;
 }
 
 std::string fileErrorText(int error) {

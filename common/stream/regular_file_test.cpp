@@ -54,6 +54,21 @@ TEST(OpenRegularFile, OpensOnlyRegularFilesAndNamesTheReasonOtherwise) {
     }
 }
 
+// Reading whole files the same way: a FIFO is refused at once, a limit stops early.
+TEST(ReadRegularFile, ReadsRegularFilesOnly) {
+    TestFolder folder;
+    const std::string file = folder.write("data.txt", "Inhalt");
+    ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    int error = -1;
+    EXPECT_EQ(readRegularFile(file, error), "Inhalt");
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(readRegularFile(file, error, 3), "Inh");
+    EXPECT_EQ(readRegularFile(folder.path("fifo"), error), std::nullopt);
+    EXPECT_EQ(error, kNotRegularFile);
+    EXPECT_EQ(readRegularFile(folder.path("missing"), error), std::nullopt);
+    EXPECT_EQ(error, ENOENT);
+}
+
 TEST(FileErrorText, GivesTheGermanReason) {
     EXPECT_EQ(fileErrorText(ENOENT), "Datei oder Verzeichnis nicht gefunden");
     EXPECT_EQ(fileErrorText(kNotRegularFile), text::de("keine gewöhnliche Datei (FIFO, Gerät oder Socket)"));

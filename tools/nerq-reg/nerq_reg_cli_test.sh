@@ -55,6 +55,10 @@ printf '[HKCU\\X]\n' > "$work/plain.txt"
 expect "import without header exit" 1 $?
 "$nerq_reg" import "$work/none.reg" 2>/dev/null
 expect "import of a missing file exit" 1 $?
+mkfifo "$work/fifo.reg"
+timeout 20 "$nerq_reg" import "$work/fifo.reg" 2>"$work/err"
+expect "import of a FIFO exit" 1 $?
+expect "import of a FIFO message" "nerq-reg: Die Datei „$work/fifo.reg“ kann nicht gelesen werden: keine gewöhnliche Datei (FIFO, Gerät oder Socket)" "$(cat "$work/err")"
 
 # The course folder: a relative path is stored absolute, a missing folder is warned about.
 mkdir -p "$work/kurs"

@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "common/env/course_file.h"
 #include "common/env/registry_place.h"
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
 #include "common/registry/key_path.h"
@@ -57,11 +56,13 @@ std::string valueText(const Value& value) {
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ToolError("Die Datei „" + path + "“ kann nicht gelesen werden.");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    int error = 0;
+    std::optional<std::string> content = stream::readRegularFile(path, error);
+    if (!content) {
+        throw ToolError("Die Datei „" + path + "“ kann nicht gelesen werden: " +
+                        text::toDisplayUtf8(stream::fileErrorText(error), text::CodePage::Western1252));
+    }
+    return std::move(*content);
 }
 
 std::optional<Root> exportRoot(const std::string& name) {

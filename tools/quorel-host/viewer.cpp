@@ -1,10 +1,9 @@
 #include "tools/quorel-host/viewer.h"
 
 #include <QCoreApplication>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "common/stream/regular_file.h"
 #include "platform/dde/conversation_client.h"
 #include "tools/quorel-host/exit_code.h"
 #include "tools/quorel-host/owned_window.h"
@@ -41,11 +40,10 @@ std::optional<std::string> shownPage(const std::string& line) {
     return match[1].str();
 }
 
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A page named over the bus: only a regular file is read (a FIFO would block the viewer).
+std::optional<std::string> fileText(const std::filesystem::path& path) {
+    int error = 0;
+    return stream::readRegularFile(path.string(), error);
 }
 
 }  // namespace
@@ -102,11 +100,15 @@ bool Viewer::showPage(const std::string& named) {
         printLine("page missing " + toTerminal(options_, named));
         return false;
     }
+    const std::optional<std::string> page = fileText(*found);
+    if (!page) {
+        printLine("page unreadable " + found->string());
+        return false;
+    }
     printLine("page " + found->string());
-    const std::string page = fileText(*found);
     if (options_.printPages)
-        for (const std::string& line : linesOf(page)) printLine(toTerminal(options_, line));
-    sendHandleAsked(page);
+        for (const std::string& line : linesOf(*page)) printLine(toTerminal(options_, line));
+    sendHandleAsked(*page);
     return true;
 }
 
