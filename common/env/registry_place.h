@@ -15,6 +15,10 @@ struct RegistryPlace {
     bool operator==(const RegistryPlace&) const = default;
 };
 
+// The place where the viewer registers the course folder (its default value), as the tools
+// name it to users.
+inline constexpr std::string_view kCourseFolderPlace = "R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir";
+
 // `project` completes the places A and P ("...\Quorel.Exe\Projects\" + project).
 RegistryPlace resolvePlace(std::string_view place, std::string_view project);
 

@@ -3,12 +3,13 @@
 #include <filesystem>
 
 #include "common/env/course_file.h"
+#include "common/env/registry_place.h"
 #include "common/env/settings.h"
 
 namespace nerq::tools {
 namespace {
 
-constexpr const char* kPlace = "R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir";
+const std::string kPlace(env::kCourseFolderPlace);
 
 std::string withRemedy(const std::string& what) {
     return what + "\nDen Kursordner eintragen (absoluter Pfad):\n  nerq-reg set '" + kPlace +

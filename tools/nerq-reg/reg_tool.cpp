@@ -41,8 +41,6 @@ Value dwordArgument(const std::string& text) {
     return Value::dword(static_cast<std::uint32_t>(number));
 }
 
-constexpr const char* kCourseFolderPlace = "R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir";
-
 std::string placeText(const env::RegistryPlace& at) { return std::string(registry::rootName(at.root)) + at.key; }
 
 std::string problemOf(const Registry& registry) {
@@ -74,7 +72,7 @@ std::optional<Root> exportRoot(const std::string& name) {
 
 // Every program reads the course folder from this place, whatever their working folder.
 bool isCourseFolderPlace(const env::RegistryPlace& at, const std::string& valueName) {
-    const env::RegistryPlace course = env::resolvePlace(kCourseFolderPlace, "");
+    const env::RegistryPlace course = env::resolvePlace(env::kCourseFolderPlace, "");
     const auto folded = [](const std::string& key) {
         auto path = registry::splitKeyPath(key).value_or(registry::KeyPath());
         for (auto& name : path) name = registry::foldCase(name);
