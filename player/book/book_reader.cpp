@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "player/book/key_fault.h"
 #include "player/book/mask.h"
@@ -56,6 +57,18 @@ std::string fileNameWithoutExtension(const std::string& path) {
 }
 
 }  // namespace
+
+int readKeyText(TKeyBuch& book, std::string content) {
+    BookReader reader(book, std::move(content));
+    try {
+        reader.read();
+        return kKeyOk;
+    } catch (const KeyFault& fault) {
+        return packKeyError(fault.number, reader.lineNumber());
+    } catch (const std::bad_alloc&) {
+        return packKeyError(kKeyOutOfMemory, reader.lineNumber());
+    }
+}
 
 void BookReader::read() {
     readFrame();
