@@ -1,5 +1,6 @@
 #include "tools/nerq-key/key_commands.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -26,6 +27,15 @@ constexpr auto kCyrillic = text::CodePage::Cyrillic1251;
 
 std::string german(std::string_view cp1252) { return text::toUtf8(cp1252, kWestern); }
 
+// An editor that saved the file in UTF-8 wrote the section sign as two bytes or put a byte order
+// mark before it.
+bool isSavedAsUtf8(const std::string& file) {
+    char start[3] = {};
+    std::ifstream(file, std::ios::binary).read(start, sizeof start);
+    const std::string_view bytes(start, sizeof start);
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xC2\xA7");
+}
+
 // The book of `file`, or nothing after printing its fault.
 std::optional<TKeyBuch> loadBook(const std::string& file) {
     std::optional<TKeyBuch> book(std::in_place);
@@ -34,6 +44,8 @@ std::optional<TKeyBuch> loadBook(const std::string& file) {
     const int number = player::keyErrorNumber(code);
     std::cout << file << ':' << player::keyErrorLine(code) << ": Fehler " << number << ": "
               << german(player::keyErrorMessage(number)) << '\n';
+    if (number == player::kKeyBadFirstLine && isSavedAsUtf8(file))
+        std::cout << file << ": Hinweis: die Datei ist in UTF-8 gespeichert; KEY-Dateien sind CP1251/CP1252\n";
     return std::nullopt;
 }
 

@@ -118,6 +118,10 @@ expect "missing file" "$work/fehlt.key:0: Fehler 1: Fehler beim Versuch, die Dat
 printf 'KEYFILE\r\n' >"$work/utf8.key"
 expect "first line" "$work/utf8.key:1: Fehler 3: Datei beginnt nicht mit \"§  \\s1\" (2 Leerzeichen) !" "$("$key" check "$work/utf8.key")"
 "$key" show "$work/fortsetzung.key" >/dev/null; expect "show of a faulty file" 1 $?
+printf '\302\247  \\s1\\\r\nKEYFILE\\\r\n' >"$work/utf8.key"
+expect "a file saved as UTF-8 is named so" \
+  "$work/utf8.key: Hinweis: die Datei ist in UTF-8 gespeichert; KEY-Dateien sind CP1251/CP1252" \
+  "$("$key" check "$work/utf8.key" | tail -1)"
 
 # Wrong calls: exit 2 with the reason and the hint.
 for call in "" "frobnicate x" "check" "show a b" "answer $work/probe.key" "answer $work/probe.key 1 a b" "check --all $work/probe.key"; do
