@@ -115,7 +115,8 @@ void BookReader::readProblem() {
     source.options = header.options;
 
     if (problem.type == kTypePartStart) {
-        book_.partStarts.push_back(book_.problemCount + 1);
+        // A part that starts with the first problem is the first part, not an empty one before it.
+        if (book_.partStarts.back() != book_.problemCount + 1) book_.partStarts.push_back(book_.problemCount + 1);
         problem.type = kTypeText;
     }
     if (isTextPage(problem.type)) {
