@@ -156,6 +156,44 @@ TEST_F(SaveResultsTest, AnExistingResultsFileIsReplacedWhole) {
     EXPECT_EQ(stream::TestFolder::read(target).find('x'), std::string::npos);
 }
 
+// The reader takes a saved test back as a handed-in one, and a returned correction saved again
+// as a corrected one.
+TEST_F(SaveResultsTest, TheReaderTakesTheResultsFileBack) {
+    const std::string key = folder.write(
+        "lekt3.key", text::de("§  \\s1\r\nKEYFILE TESTAT\r\n\\page\r\n1 s\r\nWie heißt das?\r\n{\\kh\r\nEin Tipp.\r\n}\\\r\n"
+                              "{\\ks\r\nHaus\\\r\n}\\\r\n\\page\r\n0 s\r\nOhne Gewicht.\r\n{\\kh\r\n}\\\r\n{\\ks\r\nx\\\r\n}\\\r\n"
+                              "\\page\r\n1 m\r\nWelche?\r\n.r eins\\\r\n.r zwei\\\r\n{\\kh\r\n}\\\r\n{\\ks\r\n2\\\r\n}\\\r\n"));
+    TKeyBuch test;
+    ASSERT_EQ(test.load(key), 0);
+    ASSERT_EQ(test.problemCount, 2);
+    test.problems[1].answer = "Haus";
+    test.problems[1].lastResult = 1;
+    test.problems[2].answer = "-+";
+    test.problems[2].lastResult = 1;
+    const SavedResults handedIn = saveResults(test, params, handIn, dialogs, {});
+    ASSERT_TRUE(handedIn.saved);
+    EXPECT_EQ(handedIn.counts.right, 2);
+
+    TKeyBuch corrected;
+    ASSERT_EQ(corrected.load(handedIn.path), 0);
+    EXPECT_TRUE(corrected.correctionDone);
+    EXPECT_FALSE(corrected.testat);
+    EXPECT_EQ(corrected.offeredModes, modeBit(7) | modeBit(9));
+    EXPECT_EQ(corrected.problems[2].preset, "Haus");
+    EXPECT_EQ(corrected.problems[3].preset, "-+");
+
+    std::filesystem::copy_file(handedIn.path, params.tempDir + "lekt32.key");
+    TKeyBuch returned;
+    ASSERT_EQ(returned.load(params.tempDir + "lekt32.key"), 0);
+    ASSERT_TRUE(returned.correctionReturned);
+    const SavedResults again = saveResults(returned, params, handIn, dialogs, {});
+    ASSERT_TRUE(again.saved);
+    EXPECT_EQ(again.path, params.tempDir + "lekt33.key");
+    TKeyBuch done;
+    EXPECT_EQ(done.load(again.path), 0);
+    EXPECT_TRUE(done.correctionDone);
+}
+
 TEST(PreliminaryResult, ShowsTheCountsAndTheGrade) {
     HandIn handIn;
     handIn.userName = "anna";
