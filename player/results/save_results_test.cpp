@@ -1,7 +1,11 @@
 #include "player/results/save_results.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -192,6 +196,26 @@ TEST_F(SaveResultsTest, TheReaderTakesTheResultsFileBack) {
     TKeyBuch done;
     EXPECT_EQ(done.load(again.path), 0);
     EXPECT_TRUE(done.correctionDone);
+}
+
+// A disk that takes only a few bytes more: the save fails, is reported, and the results file of
+// an earlier hand-in stays whole.
+TEST_F(SaveResultsTest, AFullDiskLeavesTheEarlierFileWhole) {
+    const std::string target = folder.write("temp/lekt31.key", "fr\xFChere Abgabe\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const SavedResults saved = save();
+        const bool reported = !dialogs.said.empty() && dialogs.said[0].find("konnte nicht") != std::string::npos;
+        ::_exit(!saved.saved && reported && dialogs.asked.size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(stream::TestFolder::read(target), "fr\xFChere Abgabe\r\n");
 }
 
 TEST(PreliminaryResult, ShowsTheCountsAndTheGrade) {
