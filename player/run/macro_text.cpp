@@ -51,4 +51,18 @@ std::optional<std::uint64_t> macroHandle(std::string_view text) {
     return handle;
 }
 
+int jumpNumber(std::string_view answer) {
+    constexpr std::string_view kPrefix = "$Qu_";
+    if (!answer.starts_with(kPrefix) || answer.size() < kPrefix.size() + 3) return -1;
+    std::string_view digits = answer.substr(kPrefix.size(), 3);
+    while (digits.starts_with(' ')) digits.remove_prefix(1);
+    if (digits.empty()) return -1;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 }  // namespace nerq::player

@@ -30,4 +30,9 @@ Macro classifyMacro(std::string text);
 // optional "_". nullopt for anything else (an empty, signed, non-digit or too large number).
 std::optional<std::uint64_t> macroHandle(std::string_view text);
 
+// The problem number of a "$Qu_" answer: the three characters after the prefix, blank-filled
+// from the left as the overview page writes them ("$Qu_  7$") or with zeros ("$Qu_007$");
+// -1 for anything else.
+int jumpNumber(std::string_view answer);
+
 }  // namespace nerq::player

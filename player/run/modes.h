@@ -1,8 +1,9 @@
 #pragma once
-// The ten ways of working through an exercise book, their names as the pages show them, and
-// the mode the statistics page offers next.
+// The ten ways of working through an exercise book by number, and the mode the statistics page
+// offers next.
 #include <cstdint>
-#include <string>
+
+#include "player/settings/mode_names.h"
 
 namespace nerq::player {
 
@@ -18,11 +19,6 @@ enum Mode : int {
     kCorrection = 8,
     kSingleProblems = 9,
 };
-
-inline constexpr int kModeCount = 10;
-
-// " unterstütztes Lernen " and so on, CP1252, the blanks belong to the names; "" outside 0..9.
-const std::string& modeName(int mode);
 
 // Bit m of `offered` set: mode m is offered by the book.
 inline bool isOffered(std::uint16_t offered, int mode) {
