@@ -15,7 +15,7 @@ struct TProgParams {
     std::string project = "Vosk_Tal";  // the viewer's project name
     std::string file;                   // the KEY file; after the start its name without folder
     std::string mailAddress;            // recipient of the results of a test; empty: no mail
-    std::string windowsDir;             // see common/env/windows_folders.h
+    std::string windowsDir;             // see common/env/windows_folders.h, with "/"
     std::string systemDir;
     std::string startDir;         // current folder at start
     std::string programDir;       // folder of the program file (its case kept: a Linux path)
