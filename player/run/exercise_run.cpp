@@ -99,6 +99,11 @@ void ExerciseRun::start() {
         if (settings_.startProblem < 0) state_.mode = kSingleProblems;
     }
     resetRun();
+    // The start problem counts as drawn, or the drawing modes would ask it a second time.
+    if (drawsProblems(state_.mode)) {
+        BookRepetitions reps(book_);
+        reps.set(state_.current, selection_.inOrder() ? 0 : reps.left(state_.current) - 1);
+    }
     state_.history = {state_.current};
     state_.historyPosition = 0;
     state_.state = rc::kShowAgain;
@@ -114,6 +119,7 @@ void ExerciseRun::receiveBatch(std::string_view batch) {
         log(std::move(entry));
     }
     const Macro macro = classifyMacro(joinMacroLines(lines));
+    if (macro.text.empty()) return;  // nothing between the brackets: no answer to judge
     switch (macro.kind) {
         case MacroKind::Handle:
             if (const auto handle = macroHandle(macro.text)) state_.viewerHandle = *handle;
@@ -172,12 +178,15 @@ int ExerciseRun::answerStep(const std::string& answer) {
     const PreparedAnswer prepared = prepareAnswer(type, answer);
     if (!prepared.activeField.empty()) state_.activeField = prepared.activeField.substr(0, 10);
     const Evaluation evaluation = evaluate(type, prepared.text, problem ? problem->conditions : std::string());
-    int result = evaluation.result;
-    const bool judged = controlAnswerResult(prepared.text) == 0;
+    // Every "$Qu_" is a jump, also one whose number the evaluation cannot read.
+    const bool jump = prepared.text.starts_with("$Qu_");
+    int result = jump ? rc::kJump : evaluation.result;
+    const bool judged = !jump && controlAnswerResult(prepared.text) == 0;
     if (result == rc::kJump) {
         // A number outside the range, or no number, keeps the current problem.
         const int target = jumpNumber(prepared.text);
-        if (target >= state_.first && target <= state_.last) state_.current = target;
+        if (target < state_.first || target > state_.last) return 0;  // no page, nothing counted
+        state_.current = target;
         result = rc::kShowAgain;
         problem = currentProblem();
     } else if (result == rc::kProblemList) {

@@ -33,7 +33,8 @@ std::string joinMacroLines(const std::vector<std::string_view>& lines) {
 Macro classifyMacro(std::string text) {
     const std::string_view view(text);
     MacroKind kind = MacroKind::Answer;
-    if (view.starts_with("Hnd_")) kind = MacroKind::Handle;
+    // "[Hnd_]" loses its "_" in the joining: still a handle macro, one without a number.
+    if (view.starts_with("Hnd_") || view == "Hnd") kind = MacroKind::Handle;
     else if (view.starts_with("Close")) kind = MacroKind::Close;
     else if (view.starts_with("Btn")) kind = MacroKind::Button;
     else if (view.starts_with("Inp")) kind = MacroKind::Input;

@@ -30,6 +30,7 @@ TEST(MacroText, LinesAreJoinedAndUnbracketed) {
 
 TEST(MacroText, KindsByTheirBeginning) {
     EXPECT_EQ(classifyMacro("Hnd_12").kind, MacroKind::Handle);
+    EXPECT_EQ(classifyMacro("Hnd").kind, MacroKind::Handle) << "what is left of [Hnd_]";
     EXPECT_EQ(classifyMacro("Close").kind, MacroKind::Close);
     EXPECT_EQ(classifyMacro("Btn_+-").kind, MacroKind::Button);
     EXPECT_EQ(classifyMacro("Inp_s1_x").kind, MacroKind::Input);

@@ -34,6 +34,9 @@ inline bool repeatsWrongAnswers(int mode) {
     return mode == kLearningWithRepetition || mode == kTrainingPractice;
 }
 
+// Modes that draw their problems instead of going through them in order.
+inline bool drawsProblems(int mode) { return mode >= kLearningWithRepetition && mode <= kSelfCheck; }
+
 // Modes that ask each problem at most once.
 inline bool asksOnce(int mode) {
     return mode == kSelfCheck || mode == kTestWithoutPause || mode == kCorrection;
