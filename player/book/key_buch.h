@@ -12,13 +12,13 @@
 namespace nerq::player {
 
 // Bits of the option set (keywords of the header line).
-inline constexpr int kOptionInOrder = 1;        // "KEIN ZUFALL"
-inline constexpr int kOptionRussian = 4;        // "RUSS"
-inline constexpr int kOptionNoPrint = 8;        // "KEIN DRUCK"
-inline constexpr int kOptionNoLearning = 16;    // "KEIN LERNEN"
-inline constexpr int kOptionCorrection = 32;    // "KORREKTUR"
+inline constexpr int kOptionInOrder = 1;           // "KEIN ZUFALL"
+inline constexpr int kOptionRussian = 4;           // "RUSS"
+inline constexpr int kOptionNoPrint = 8;           // "KEIN DRUCK"
+inline constexpr int kOptionNoLearning = 16;       // "KEIN LERNEN"
+inline constexpr int kOptionCorrection = 32;       // "KORREKTUR"
 inline constexpr int kOptionExaminationOnly = 64;  // "NUR PRÜFUNG"
-inline constexpr int kOptionTestat = 128;       // "TESTAT"
+inline constexpr int kOptionTestat = 128;          // "TESTAT"
 
 // The set of offered modes has bit n for mode n.
 constexpr std::uint16_t modeBit(int mode) { return static_cast<std::uint16_t>(1u << mode); }
@@ -45,7 +45,7 @@ public:
     bool correctionDone = false;
     // A test returned to the learner for correction (any other last character).
     bool correctionReturned = false;
-    TFragList problems{TFrage{}};          // entry 0 is a placeholder
+    TFragList problems{TFrage{}};                         // entry 0 is a placeholder
     std::vector<ProblemSource> sources{ProblemSource{}};  // parallel to problems
     int problemCount = 0;
     int firstProblem = 1;

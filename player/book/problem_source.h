@@ -18,7 +18,7 @@ struct ProblemSource {
     int headerLine = 0;    // line of the problem header
     std::string typeWord;  // the type as written, or the file's default type word
     ProblemOptions options;
-    int choiceCount = 0;   // ".c" and ".r" lines of the menu
+    int choiceCount = 0;  // ".c" and ".r" lines of the menu
 };
 
 }  // namespace nerq::player

@@ -41,9 +41,7 @@ bool isListType(int code) {
            plain == kTypeInputList || plain == kTypeResponseList;
 }
 
-bool isCaseSensitive(int code) {
-    return isShortAnswer(code) && (withoutRussian(code) & kModCase) != 0;
-}
+bool isCaseSensitive(int code) { return isShortAnswer(code) && (withoutRussian(code) & kModCase) != 0; }
 
 bool isTrimmed(int code) {
     const int plain = withoutRussian(code);

@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kBits = 64;
+// A search pattern costs a word of bits per 64 positions for every character of the text
+// searched; longer patterns than this (far beyond any solution line) match nothing.
+constexpr std::size_t kMaxSearchPositions = 4096;
 
 unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -56,7 +59,7 @@ TextPattern::TextPattern(std::string_view condition, Use use) {
             elements_.push_back({Element::Literal, c, 0, false});
         }
     }
-    if (inGroup) usable_ = false;
+    if (inGroup || (search && elements_.size() > kMaxSearchPositions)) usable_ = false;
     if (!usable_) {
         elements_.clear();
         groups_.clear();
@@ -165,12 +168,28 @@ TextPattern::Match TextPattern::find(std::string_view text, std::size_t from) co
 }
 
 TextPattern::Match TextPattern::findWord(std::string_view text) const {
+    const auto delimitedBefore = [&](std::size_t start) {
+        return start == 0 || isWordDelimiter(text[start - 1]);
+    };
     for (std::size_t from = 0;;) {
-        const Match m = find(text, from);
+        Match m;
+        if (hasAnyTail_ && usable_ && from <= text.size()) {
+            // The end of a match costs a scan of its own here: look for it only at a word start.
+            const std::size_t prefixEnd = scan(text, from, fixedPrefix_);
+            if (prefixEnd == kNone) return {};
+            const std::size_t start = prefixEnd - fixedPrefix_;
+            if (!delimitedBefore(start)) {
+                from = start + 1;
+                continue;
+            }
+            m = find(text, start);
+        } else {
+            m = find(text, from);
+        }
         if (!m.found) return {};
-        const bool delimitedBefore = m.start == 0 || isWordDelimiter(text[m.start - 1]);
-        const bool delimitedAfter = m.end == text.size() || isWordDelimiter(text[m.end]);
-        if (delimitedBefore && delimitedAfter) return m;
+        if (delimitedBefore(m.start) && (m.end == text.size() || isWordDelimiter(text[m.end]))) {
+            return m;
+        }
         from = m.start + 1;
     }
 }

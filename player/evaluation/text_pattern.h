@@ -3,7 +3,7 @@
 // character: an ordinary character, a group (kGroupOpen … kGroupClose) of alternatives, or, in a
 // search, kAnyChar; kAnyTail after a position lets any characters follow it.
 // A pattern with an unbalanced group, a group inside a group, or kAnyChar or kAnyTail inside a
-// group is unusable and matches nothing.
+// group is unusable and matches nothing; so is a search pattern of more than 4096 positions.
 #include <array>
 #include <cstddef>
 #include <cstdint>

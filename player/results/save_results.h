@@ -65,6 +65,12 @@ struct SavedResults {
 using MailSender = std::function<MailResult(const MailServer&, std::string_view recipient, std::string_view subject,
                                             std::string_view body)>;
 
+// "lekt3" gives "lekt31.key"; a returned correction "lekt32" gives "lekt33.key".
+std::string resultsFileName(const TKeyBuch& book);
+// The save folder's subfolder named after the user when it exists, else the save folder; the
+// temporary folder when no save folder is set. With a final "/".
+std::string resultsFolder(const TProgParams& params, const std::string& userName);
+
 // The whole hand-in: builds the results text, saves it (telling the learner where, or offering
 // another place when that fails), and mails it when params.mailAddress is set.
 SavedResults saveResults(const TKeyBuch& book, const TProgParams& params, const HandIn& handIn,
