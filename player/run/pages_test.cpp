@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "player/run/mask_fields.h"
 #include "player/run/problem_page.h"
 #include "player/run/summary_pages.h"
 #include "player/run/test_book.h"
@@ -110,28 +109,12 @@ TEST(Pages, GradeOfARun) {
         EXPECT_EQ(runGrade({c.right, c.wrong, 0}), c.grade) << c.right << "/" << c.wrong;
 }
 
-TEST(Pages, MaskPieces) {
-    struct Case {
-        std::string mask;
-        std::string shape;  // L<literal> F<width> (* = other character set)
-    };
-    const Case cases[] = {
-        {"_50_", "F50"},
-        {"Der _12_ ist rot", "LDer |F12|L ist rot"},
-        {"__8_ und _8_", "F8*|L und |F8"},
-        {"a_3_b_4_c", "La|F3|Lb|F4|Lc"},
-        {"_x_", "F0"},
-        {"", ""},
-        {"_99999999999_", "F10000"},
-    };
-    for (const Case& c : cases) {
-        std::string shape;
-        for (const MaskPiece& piece : maskPieces(c.mask)) {
-            if (!shape.empty()) shape += "|";
-            shape += piece.field ? "F" + std::to_string(piece.width) + (piece.otherCharset ? "*" : "") : "L" + piece.literal;
-        }
-        EXPECT_EQ(shape, c.shape) << c.mask;
-    }
+TEST(Pages, UnreadableMaskFallsBackToOneField) {
+    TKeyBuch book = fixtureBook();
+    book.problems[1].mask = "_x_";
+    const std::string page = problemPage(kNewViewer, book, {1, 1, false, false, true, false, false, false, "0"});
+    EXPECT_NE(page.find("\\s1\\ql {\\cchs0{\\se{\\inp DDESendInp(\"testara\",\"Key0A1FDDE\") \\plain}Birne\\absw6000}}\\\r\n"),
+              std::string::npos) << page;
 }
 
 TEST(Pages, ShortQuestionCutsVisibleCharactersOnly) {

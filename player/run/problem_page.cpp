@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "player/book/key_buch.h"
+#include "player/book/key_fault.h"
+#include "player/book/mask.h"
 #include "player/book/problem_type.h"
 #include "player/evaluation/answer_text.h"
-#include "player/run/mask_fields.h"
 #include "player/run/modes.h"
 
 namespace nerq::player {
@@ -99,16 +100,25 @@ std::string pieceOf(const std::string& value, std::size_t index) {
     return value.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// The reader has checked the masks of a loaded book; one it could not read gets the default.
+std::vector<MaskPart> maskParts(const std::string& mask) {
+    try {
+        return parseMask(mask.empty() ? "_50_" : mask);
+    } catch (const KeyFault&) {
+        return parseMask("_50_");
+    }
+}
+
 std::string typedFields(const PageNames& names, const TFrage& problem, const std::string& value) {
-    const auto pieces = maskPieces(problem.mask.empty() ? "_50_" : problem.mask);
+    const std::vector<MaskPart> pieces = maskParts(problem.mask);
     std::size_t lastField = pieces.size();
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].field) lastField = i;
+        if (pieces[i].isField) lastField = i;
     std::string fields;
     std::size_t fieldIndex = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const MaskPiece& piece = pieces[i];
-        if (!piece.field) {
+        const MaskPart& piece = pieces[i];
+        if (!piece.isField) {
             fields += piece.literal;
             continue;
         }
