@@ -1,0 +1,70 @@
+#include "apps/testara/page_file.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "common/stream/temporary_sibling.h"
+
+namespace nerq::testara {
+namespace {
+
+bool isNumber(const char* name) {
+    if (*name == '\0') return false;
+    for (; *name; ++name)
+        if (*name < '0' || *name > '9') return false;
+    return true;
+}
+
+bool processHolds(const std::string& fdFolder, dev_t device, ino_t inode) {
+    DIR* fds = ::opendir(fdFolder.c_str());
+    if (fds == nullptr) return false;
+    bool holds = false;
+    while (const dirent* entry = ::readdir(fds)) {
+        struct stat target {};
+        if (isNumber(entry->d_name) && ::stat((fdFolder + "/" + entry->d_name).c_str(), &target) == 0 &&
+            target.st_dev == device && target.st_ino == inode) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    return holds;
+}
+
+}  // namespace
+
+bool heldOpenElsewhere(const std::string& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return false;
+    DIR* processes = ::opendir("/proc");
+    if (processes == nullptr) return false;
+    const std::string self = std::to_string(::getpid());
+    const uid_t user = ::getuid();
+    bool held = false;
+    while (const dirent* entry = ::readdir(processes)) {
+        if (!isNumber(entry->d_name) || self == entry->d_name) continue;
+        const std::string folder = std::string("/proc/") + entry->d_name;
+        struct stat owner {};
+        if (::stat(folder.c_str(), &owner) != 0 || owner.st_uid != user) continue;
+        if (processHolds(folder + "/fd", file.st_dev, file.st_ino)) {
+            held = true;
+            break;
+        }
+    }
+    ::closedir(processes);
+    return held;
+}
+
+bool writePageFile(const std::string& path, const std::string& text, std::chrono::milliseconds patience) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    // The rename never disturbs a reader of the old page, so a viewer that keeps it open for
+    // good only delays the new one.
+    while (heldOpenElsewhere(path) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return stream::replaceFileContent(path, text, 0600);
+}
+
+}  // namespace nerq::testara
