@@ -99,4 +99,30 @@ grep -q "QuorelCmd 1 0" "$tmp/viewer.log" || fail "no close message: $(cat "$tmp
 grep -q "QuorelCmd 1 $viewer" "$tmp/viewer.log" || fail "no close message with the handle"
 [ -e "$second_page" ] || fail "the second player's page went with the first"
 
+# A test to its end: every problem answered, the statistics page asks for the name, "$End$"
+# hands the test in (without a screen the question is answered with yes) and the results file
+# is written beside the pages, since no save folder is set.
+start_player Lektion5.key
+test_tag=$tag test_page=$page test_pid=$player_pid
+answers=('[Inp:s1_мать]' '[Inp:s1_брат]' '[Inp:s1_моя]' '[Btn_-+-]' '[Btn_+-+-]' '[Inp:s1_у меня есть брат]' '[Inp:s1_x]')
+for n in 1 2 3 4 5 6 7; do
+  wait_page "$test_page" "Frage Nr. $n von 7"
+  "$quorel" exec testara "Key${test_tag}DDE" "${answers[$((n - 1))]}" || fail "answer $n"
+done
+wait_page "$test_page" 'Statistik zur Lektion Lektion5'
+wait_page "$test_page" 'Testat und Testara beenden ohne zu speichern'
+"$quorel" exec testara "Key${test_tag}DDE" '[$End$]' || fail "exec of \$End\$ in the test"
+for _ in $(seq 50); do kill -0 "$test_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$test_pid" 2>/dev/null && fail "the test player still runs"
+results=$(find "$tmp/pages" -name 'Lektion51.key' | head -1)
+[ -n "$results" ] || fail "no results file: $(ls -R "$tmp/pages"; cat "$tmp/player-Lektion5.key.log")"
+sed -n 2p "$results" | grep -q 'KEYFILE KORREKTUR' || fail "line 2 of the results: $(sed -n 2p "$results")"
+grep -qa 'Dies entspricht der Note' "$results" || fail "no grade in the results"
+[ "$(LC_ALL=C grep -ac '^Als L.sung hatten Sie eingegeben:' "$results")" = 5 ] || fail "typed answers missing in the results"
+LC_ALL=C grep -qaF "$(printf "'{\\\\cchs204 \\xe1\\xf0\\xe0\\xf2}\\\\")" "$results" ||
+  fail "the answer брат is not the preset of problem 2"
+grep -qa 'Insgesamt gestellte Aufgaben        :    7' "$results" || fail "not 7 problems asked: $(tail -15 "$results")"
+[ "$(stat -c %a "$results")" = 600 ] || fail "the results file is readable by others"
+grep -q 'Ergebnis zum Testat Lektion5 von' "$tmp/player-Lektion5.key.log" || fail "no preliminary result"
+
 echo "testara: all checks passed"
