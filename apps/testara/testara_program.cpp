@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "apps/testara/page_file.h"
+#include "player/run/page_file.h"
 #include "common/text/nerq_error.h"
 #include "player/mail/send_mail.h"
 #include "player/results/save_results.h"
@@ -101,7 +101,7 @@ int TestaraProgram::run() {
 
 void TestaraProgram::requestClose() { closeProgram(); }
 
-bool TestaraProgram::writePage(const std::string& text) { return writePageFile(pageFile_, text); }
+bool TestaraProgram::writePage(const std::string& text) { return player::writePageFile(pageFile_, text); }
 
 void TestaraProgram::postToViewer(std::uint64_t handle, std::int64_t wParam, std::int64_t lParam) {
     viewer_.post(handle, wParam, lParam);

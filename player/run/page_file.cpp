@@ -1,4 +1,4 @@
-#include "apps/testara/page_file.h"
+#include "player/run/page_file.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include "common/stream/temporary_sibling.h"
 
-namespace nerq::testara {
+namespace nerq::player {
 namespace {
 
 bool isNumber(const char* name) {
@@ -67,4 +67,4 @@ bool writePageFile(const std::string& path, const std::string& text, std::chrono
     return stream::replaceFileContent(path, text, 0600);
 }
 
-}  // namespace nerq::testara
+}  // namespace nerq::player

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-namespace nerq::testara {
+namespace nerq::player {
 
 // Whether a process other than this one has `path` open, as far as the user may see: a scan of
 // /proc/<pid>/fd of the user's own processes (best effort: other users' processes are not
@@ -16,4 +16,4 @@ bool heldOpenElsewhere(const std::string& path);
 bool writePageFile(const std::string& path, const std::string& text,
                    std::chrono::milliseconds patience = std::chrono::milliseconds(2000));
 
-}  // namespace nerq::testara
+}  // namespace nerq::player

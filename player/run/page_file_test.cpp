@@ -1,3 +1,5 @@
+#include "player/run/page_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -5,30 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 
-#include "apps/testara/built_in_sounds.h"
-#include "apps/testara/page_file.h"
 #include "common/stream/test_folder.h"
 
-namespace nerq::testara {
+namespace nerq::player {
 namespace {
-
-TEST(BuiltInSounds, FourShortDistinctSounds) {
-    const char* names[] = {"OK", "ERROR", "BREAK", "TIMEOVER"};
-    for (const char* name : names) {
-        const audio::Bytes pcm = builtInSound(name);
-        ASSERT_FALSE(pcm.empty()) << name;
-        EXPECT_EQ(pcm.size() % 2, 0u) << name;
-        EXPECT_LT(pcm.size(), kBuiltInRate * 2u) << name << " lasts less than a second";
-        for (const char* other : names)
-            if (other != name) {
-                EXPECT_NE(pcm, builtInSound(other)) << name << " " << other;
-            }
-    }
-    EXPECT_EQ(builtInSound("ok"), builtInSound("OK"));
-    EXPECT_TRUE(builtInSound("FANFARE").empty());
-}
 
 TEST(PageFile, WrittenWholeWithPrivateMode) {
     stream::TestFolder folder;
@@ -77,4 +63,4 @@ TEST(PageFile, HeldOpenByAnotherProcessIsSeen) {
 }
 
 }  // namespace
-}  // namespace nerq::testara
+}  // namespace nerq::player
