@@ -1,9 +1,12 @@
 #include "player/run/page_file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <optional>
 #include <thread>
 
 #include "common/stream/temporary_sibling.h"
@@ -34,9 +37,25 @@ bool processHolds(const std::string& fdFolder, dev_t device, ino_t inode) {
     return holds;
 }
 
-}  // namespace
+// A write lease is granted only while no other open file exists for the file: an exact answer
+// without a look at other processes. Only the file's owner may take one, and a file system may
+// refuse leases altogether; nullopt then.
+std::optional<bool> heldByLease(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? std::optional<bool>(false) : std::nullopt;
+    std::optional<bool> held;
+    if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        held = false;
+    } else if (errno == EAGAIN || errno == EBUSY) {
+        held = true;
+    }
+    ::close(fd);
+    return held;
+}
 
-bool heldOpenElsewhere(const std::string& path) {
+// Every process of the user whose open files include `path`.
+bool heldByProcessScan(const std::string& path) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return false;
     DIR* processes = ::opendir("/proc");
@@ -58,13 +77,21 @@ bool heldOpenElsewhere(const std::string& path) {
     return held;
 }
 
+}  // namespace
+
+bool heldOpenElsewhere(const std::string& path) {
+    if (const std::optional<bool> held = heldByLease(path)) return *held;
+    return heldByProcessScan(path);
+}
+
 bool writePageFile(const std::string& path, const std::string& text, std::chrono::milliseconds patience) {
     const auto giveUp = std::chrono::steady_clock::now() + patience;
     // The rename never disturbs a reader of the old page, so a viewer that keeps it open for
     // good only delays the new one.
     while (heldOpenElsewhere(path) && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return stream::replaceFileContent(path, text, 0600);
+    // A page is made again at the next answer: it needs to be whole, not to survive a power cut.
+    return stream::replaceFileContent(path, text, 0600, stream::kHiddenForm, false);
 }
 
 }  // namespace nerq::player

@@ -6,9 +6,11 @@
 
 namespace nerq::player {
 
-// Whether a process other than this one has `path` open, as far as the user may see: a scan of
-// /proc/<pid>/fd of the user's own processes (best effort: other users' processes are not
-// visible, and a file opened after the scan is not seen).
+// Whether a program has `path` open: for a page file of our own, whether the system would grant
+// a write lease on it (refused while any other open file exists, this program's own included);
+// where it cannot be asked so, a scan of /proc/<pid>/fd of the user's own processes (best
+// effort: other users' processes are not visible there). A file opened just after the check
+// is not seen either way.
 bool heldOpenElsewhere(const std::string& path);
 
 // Waits up to `patience` while another program holds the page open, then writes it whole

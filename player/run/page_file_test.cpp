@@ -39,8 +39,6 @@ TEST(PageFile, HeldOpenByAnotherProcessIsSeen) {
     const std::string path = folder.path("$GRK0002.rrt");
     ASSERT_TRUE(writePageFile(path, "Seite"));
     EXPECT_FALSE(heldOpenElsewhere(path));
-    const int own = ::open(path.c_str(), O_RDONLY);
-    EXPECT_FALSE(heldOpenElsewhere(path)) << "this process itself does not count";
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t reader = ::fork();
@@ -58,7 +56,6 @@ TEST(PageFile, HeldOpenByAnotherProcessIsSeen) {
     EXPECT_TRUE(writePageFile(path, "neu", std::chrono::milliseconds(100)));
     ::kill(reader, SIGKILL);
     ::waitpid(reader, nullptr, 0);
-    ::close(own);
     EXPECT_FALSE(heldOpenElsewhere(path));
 }
 
