@@ -4,6 +4,7 @@
 
 #include "player/book/problem_type.h"
 #include "player/evaluation/evaluate.h"
+#include "player/run/correction_view.h"
 #include "player/run/macro_text.h"
 #include "player/run/modes.h"
 #include "player/run/problem_page.h"
@@ -25,13 +26,6 @@ std::string upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
-}
-
-// Characters 1 and 2 open and close groups inside conditions; the page shows them as brackets.
-std::string shownFeedback(std::string message) {
-    std::replace(message.begin(), message.end(), '\x01', '[');
-    std::replace(message.begin(), message.end(), '\x02', ']');
-    return message;
 }
 
 std::vector<std::string> messageLines(const std::string& messages) {
@@ -136,6 +130,8 @@ void ExerciseRun::receiveBatch(std::string_view batch) {
             break;
         case MacroKind::Input:
             state_.inputPage = false;
+            // The name typed on the statistics page of a test answers no problem.
+            if (state_.current == 0 && state_.runFinished) return;
             break;
         case MacroKind::Answer:
             break;
@@ -397,7 +393,11 @@ void ExerciseRun::present(PageKind kind) {
     } else if (kind == PageKind::Overview) {
         text = overviewPage(settings_.names, book_, state_.viewerHandle != 0, state_.first, state_.last);
     } else {
-        const TFrage& problem = *currentProblem();
+        TFrage& problem = *currentProblem();
+        if (book_.correctionDone && !isTextPage(problem.type)) {
+            state_.hintShown = true;
+            state_.solutionShown = !reviewPreset(problem);
+        }
         text = problemPage(settings_.names, book_,
                            {state_.current, state_.mode, state_.hintShown, state_.solutionShown,
                             state_.viewerHandle != 0, state_.historyPosition <= 0, state_.timeLimitReached,

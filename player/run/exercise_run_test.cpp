@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "player/run/correction_view.h"
 #include "player/run/modes.h"
 #include "player/run/recording_host.h"
 #include "player/run/test_book.h"
@@ -231,6 +232,34 @@ TEST(ExerciseRun, TestCountsWithoutSounds) {
     for (const std::string& e : rig.host.events) EXPECT_FALSE(e.starts_with("sound")) << e;
     EXPECT_EQ(rig.book.problems[1].answer, "x");
     EXPECT_TRUE(rig.run.state().inputPage) << "the statistics of a test ask for the name";
+    rig.answer("$Exc0$ y c d e");
+    const std::string counts = rig.counts();
+    rig.run.receiveBatch("[Inp:studnam_Anna Muster]");
+    EXPECT_EQ(rig.host.pages(), "P1 P2 S P2 P3 P4 P5 S") << "the name answers no problem";
+    EXPECT_EQ(rig.counts(), counts);
+}
+
+TEST(ExerciseRun, HandedInTestShowsItsAnswersJudged) {
+    TKeyBuch book = fiveProblems(modeBit(kTestWithPause) | modeBit(kSingleProblems));
+    book.correctionDone = true;
+    book.problems[1].preset = "a";
+    book.problems[2].preset = "x";
+    Rig rig(std::move(book), settingsFor(kTestWithPause));
+    rig.run.start();
+    EXPECT_NE(rig.host.page.find("Hinweis zu eins"), std::string::npos) << "the hint is shown";
+    EXPECT_EQ(rig.host.page.find("\\brdrbtw"), std::string::npos) << "no solution for a right answer";
+    rig.answer("$Skip$");
+    EXPECT_NE(rig.host.page.find("\\brdrbtw\\box\\shading10000\\cfpat13\\brdrcf6  unbekannt oder falsch: x\\"),
+              std::string::npos) << rig.host.page;
+    EXPECT_EQ(rig.book.problems[2].answer, "x");
+    for (const std::string& e : rig.host.events) EXPECT_FALSE(e.starts_with("sound")) << e;
+}
+
+TEST(ExerciseRun, PresetBackAsTyped) {
+    EXPECT_EQ(presetAsTyped("{\\cchs204 \xEC\\acu \xE0\xEC\xE0}"), "\xEC/\xE0\xEC\xE0");
+    EXPECT_EQ(presetAsTyped("\\gra o \\{a\\} \\\\"), "\\o {a} \\");
+    EXPECT_EQ(presetAsTyped("{\\cchs204 "), "{\\cchs204 ") << "no closing brace: no wrapper";
+    EXPECT_EQ(presetAsTyped(""), "");
 }
 
 TEST(ExerciseRun, ControlAnswersNeverReplaceTheLearnersAnswer) {
