@@ -28,7 +28,7 @@ viewer=$(cat "$tmp/viewer.id")
 # Starts a player on an exercise and waits for its first page; sets `tag` and `page`.
 start_player() {
   local before; before=$(ls "$tmp/pages")
-  "$testara" "$1" /V:"$keys" /T:"$tmp/pages" /S:0 "${@:2}" >"$tmp/player-$1.log" 2>&1 &
+  "$testara" "$1" /V:"$keys" /T:"$tmp/pages" /S:0 "${@:2}" >"$tmp/player-$(basename "$1").log" 2>&1 &
   pids+=($!)
   player_pid=$!
   for _ in $(seq 100); do
@@ -47,7 +47,7 @@ wait_page() {
   fail "page $1 never showed [$2]: $(tr -d '\r' <"$1" | head -c 600)"
 }
 
-start_player Kurzantworten.key
+start_player Kurzantworten.key /D
 first_tag=$tag first_page=$page first_pid=$player_pid
 wait_page "$first_page" 'Frage Nr. 1 von'
 wait_page "$first_page" "{\\\\pgtitle Lektion Kurzantworten}"
@@ -69,7 +69,7 @@ wait_page_gone() {
 }
 
 # A second player on another exercise, at the same time.
-start_player Auswahl.key
+start_player Auswahl.key /S:1
 second_tag=$tag second_page=$page
 [ "$second_tag" != "$first_tag" ] || fail "two players with one tag"
 wait_page "$second_page" "{\\\\pgtitle Lektion Auswahl}"
@@ -98,6 +98,9 @@ wait "$first_pid" || fail "the player ended with $?"
 grep -q "QuorelCmd 1 0" "$tmp/viewer.log" || fail "no close message: $(cat "$tmp/viewer.log")"
 grep -q "QuorelCmd 1 $viewer" "$tmp/viewer.log" || fail "no close message with the handle"
 [ -e "$second_page" ] || fail "the second player's page went with the first"
+log="$tmp/state/nerq/testara.log"
+grep -q 'Der DDE-Server empfing den Makrostring' "$log" || fail "macros not logged: $(head -5 "$log")"
+grep -q 'Logging ended.' "$log" || fail "log not closed"
 
 # A test to its end: every problem answered, the statistics page asks for the name, "$End$"
 # hands the test in (without a screen the question is answered with yes) and the results file
@@ -124,5 +127,27 @@ LC_ALL=C grep -qaF "$(printf "'{\\\\cchs204 \\xe1\\xf0\\xe0\\xf2}\\\\")" "$resul
 grep -qa 'Insgesamt gestellte Aufgaben        :    7' "$results" || fail "not 7 problems asked: $(tail -15 "$results")"
 [ "$(stat -c %a "$results")" = 600 ] || fail "the results file is readable by others"
 grep -q 'Ergebnis zum Testat Lektion5 von' "$tmp/player-Lektion5.key.log" || fail "no preliminary result"
+
+# The handed-in test opened again: the answers judged, the wrong one with its solution.
+start_player "$results"
+wait_page "$page" 'Testat mit Pause'
+# The file now begins and ends with a text page of its own: the test's problems are 2 to 8.
+wait_page "$page" 'Frage Nr. 1 von 9'
+"$quorel" exec testara "Key${tag}DDE" '[$Skip$]' || fail "skip to the first problem"
+wait_page "$page" 'Frage Nr. 2 von 9'
+grep -qa 'brdrbtw' "$page" && fail "a right answer of the test shown with its solution"
+for n in 3 4 5 6 7 8; do "$quorel" exec testara "Key${tag}DDE" '[$Skip$]' || fail "skip $n"; done
+wait_page "$page" 'Frage Nr. 8 von 9'
+wait_page "$page" 'brdrbtw'
+"$quorel" exec testara "Key${tag}DDE" '[$End$]' || fail "end of the corrected test"
+
+# The viewer goes away in the middle of an exercise: the player goes on writing its pages.
+kill "${pids[0]}"
+wait "${pids[0]}" 2>/dev/null || true
+before=$(md5sum <"$second_page")
+"$quorel" exec testara "Key${second_tag}DDE" '[Btn_-+-]' || fail "answer after the viewer went"
+for _ in $(seq 50); do [ "$(md5sum <"$second_page")" != "$before" ] && break; sleep 0.1; done
+[ "$(md5sum <"$second_page")" != "$before" ] || fail "no new page after the viewer went"
+"$quorel" exec testara "Key${second_tag}DDE" '[$End$]' || fail "end after the viewer went"
 
 echo "testara: all checks passed"
