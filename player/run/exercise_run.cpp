@@ -199,7 +199,6 @@ int ExerciseRun::answerStep(const std::string& answer) {
     if (problem && !isTextPage(problem->type) && !state_.timeLimitReached &&
         (result == rc::kRight || result == rc::kWrong || result == rc::kTimeOut))
         countAnswer(*problem, result);
-    soundsThisStep_ = !book_.testat && !(book_.correctionDone || book_.correctionReturned);
     if (result == rc::kWrong && settings_.logging) log(messageLines(evaluation.messages));
     return resultAfterFeedback(result);
 }
@@ -216,7 +215,7 @@ void ExerciseRun::countAnswer(TFrage& problem, int result) {
 }
 
 int ExerciseRun::resultAfterFeedback(int result) {
-    const bool handedIn = book_.testat || book_.correctionDone || book_.correctionReturned;
+    const bool handedIn = isTestOrCorrection();
     switch (result) {
         case rc::kRight:
             playSound("OK");
@@ -246,6 +245,10 @@ int ExerciseRun::resultAfterFeedback(int result) {
     }
 }
 
+bool ExerciseRun::isCorrection() const { return book_.correctionDone || book_.correctionReturned; }
+
+bool ExerciseRun::isTestOrCorrection() const { return book_.testat || isCorrection(); }
+
 bool ExerciseRun::anyAnswered() const {
     for (int n = state_.first; n <= state_.last; ++n) {
         const TFrage& problem = book_.problems[static_cast<std::size_t>(n)];
@@ -255,11 +258,12 @@ bool ExerciseRun::anyAnswered() const {
 }
 
 void ExerciseRun::playSound(const char* name) {
-    if (settings_.sound && soundsThisStep_) host_.playSound(name);
+    // A test and a corrected file stay silent.
+    if (settings_.sound && !isTestOrCorrection()) host_.playSound(name);
 }
 
 void ExerciseRun::resetRun() {
-    const bool handedIn = book_.testat || book_.correctionDone || book_.correctionReturned;
+    const bool handedIn = isTestOrCorrection();
     for (int n = 1; n <= book_.problemCount; ++n) {
         TFrage& problem = book_.problems[static_cast<std::size_t>(n)];
         problem.rightCount = problem.wrongCount = 0;
@@ -346,7 +350,7 @@ void ExerciseRun::advance() {
                 state_.current = 0;
                 state_.state = kStateRunFinished;
                 state_.runFinished = true;
-                if (book_.correctionDone || book_.correctionReturned) {
+                if (isCorrection()) {
                     state_.state = kStateCorrectionFinished;
                     resetRun();
                 }

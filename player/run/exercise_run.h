@@ -101,6 +101,8 @@ private:
     void tellViewer();
     void log(std::vector<std::string> lines);
     bool anyAnswered() const;
+    bool isCorrection() const;
+    bool isTestOrCorrection() const;
     TFrage* currentProblem();
 
     TKeyBuch& book_;
@@ -111,7 +113,6 @@ private:
     RunState state_;
     ProblemSelection selection_;
     Countdown countdown_;
-    bool soundsThisStep_ = true;
 };
 
 }  // namespace nerq::player
