@@ -160,7 +160,7 @@ bool TestaraProgram::handIn() {
 
 void TestaraProgram::close() {
     if (closing_) return;
-    if (book_->testat && !handIn()) return;  // the learner goes on
+    if (player::handsInAtClose(*book_) && !handIn()) return;  // the learner goes on
     closing_ = true;
     stopTicks();
     viewer_.post(run_->viewerHandle(), kCloseMessage, static_cast<std::int64_t>(run_->viewerHandle()));

@@ -42,8 +42,10 @@ ResultCounts countsOf(const TKeyBuch& book) {
 
 }  // namespace
 
+bool handsInAtClose(const TKeyBuch& book) { return book.testat || book.correctionReturned; }
+
 CloseAnswer askBeforeClosing(const TKeyBuch& book, bool saved, env::MessageSink& boxes) {
-    if (!book.testat) return CloseAnswer::Close;
+    if (!handsInAtClose(book)) return CloseAnswer::Close;
     env::BoxMessage box{env::ownerlessCaption(), saved ? savedQuestion() : unsavedQuestion(book.filePath),
                         env::BoxIcon::Question, saved ? env::BoxButtons::YesNo : env::BoxButtons::YesNoCancel};
     switch (boxes.show(box)) {
@@ -57,7 +59,7 @@ bool closeTest(const TKeyBuch& book, bool& saved, env::MessageSink& boxes,
                const std::function<SavedResults()>& save, const HandIn& handIn) {
     const CloseAnswer answer = askBeforeClosing(book, saved, boxes);
     if (answer == CloseAnswer::Stay) return false;
-    if (!book.testat) return true;
+    if (!handsInAtClose(book)) return true;
     std::optional<ResultCounts> counts;
     if (answer == CloseAnswer::SaveAndClose) {
         const SavedResults results = save();

@@ -13,6 +13,10 @@ class TKeyBuch;
 
 enum class CloseAnswer { Stay, Close, SaveAndClose };
 
+// A test, and a returned test being corrected, are handed in when the player closes: the
+// corrections would be lost otherwise.
+bool handsInAtClose(const TKeyBuch& book);
+
 // The question before a test closes (none for other books: Close). Saved results are asked
 // about with Yes and No, No standing for the box's Cancel.
 CloseAnswer askBeforeClosing(const TKeyBuch& book, bool saved, env::MessageSink& boxes);

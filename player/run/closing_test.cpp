@@ -60,6 +60,18 @@ TEST(Closing, TestAsksAndHandsIn) {
     }
 }
 
+TEST(Closing, ReturnedCorrectionIsHandedInToo) {
+    TKeyBuch book = testBook();
+    book.testat = false;
+    book.correctionReturned = true;
+    env::RecordingSink boxes;
+    boxes.answers = {env::BoxAnswer::Yes};
+    bool saved = false;
+    int saves = 0;
+    EXPECT_TRUE(closeTest(book, saved, boxes, [&] { ++saves; return SavedResults{true}; }, {}));
+    EXPECT_EQ(saves, 1);
+}
+
 TEST(Closing, ExerciseClosesWithoutAsking) {
     TKeyBuch book = testBook();
     book.testat = false;

@@ -196,7 +196,8 @@ int ExerciseRun::answerStep(const std::string& answer) {
         if (!prepared.text.empty()) problem->answer = prepared.stored();
         problem->feedback = shownFeedback(evaluation.firstLineMessage);
     }
-    if (problem && !isTextPage(problem->type) && !state_.timeLimitReached &&
+    // A handed-in test looked through again counts nothing.
+    if (problem && !isTextPage(problem->type) && !state_.timeLimitReached && state_.mode != kTestWithPause &&
         (result == rc::kRight || result == rc::kWrong || result == rc::kTimeOut))
         countAnswer(*problem, result);
     if (result == rc::kWrong && settings_.logging) log(messageLines(evaluation.messages));

@@ -105,6 +105,27 @@ TEST(ExerciseRun, ModesTakeTheirWayThroughTheBook) {
     }
 }
 
+TEST(ExerciseRun, CorrectionModes) {
+    {
+        TKeyBuch book = fiveProblems(modeBit(kCorrection) | modeBit(kSingleProblems));
+        book.correctionReturned = true;
+        Rig rig(std::move(book), settingsFor(kCorrection));
+        rig.run.start();
+        rig.answer("x b c d e");
+        EXPECT_EQ(rig.host.pages(), "P1 P2 P3 P4 P5 close") << "a corrected file ends after its last problem";
+        EXPECT_EQ(rig.book.problems[1].answer, "x") << "answers of a correction are kept";
+    }
+    {
+        TKeyBuch book = fiveProblems(modeBit(kTestWithPause) | modeBit(kSingleProblems));
+        book.correctionDone = true;
+        Rig rig(std::move(book), settingsFor(kTestWithPause));
+        rig.run.start();
+        rig.answer("x b");
+        EXPECT_EQ(rig.host.pages(), "P1 P2 P3");
+        EXPECT_EQ(rig.counts(), "0/0 0/0 0/0 0/0 0/0") << "looking through a handed-in test counts nothing";
+    }
+}
+
 TEST(ExerciseRun, WrongAnswerComesBackAfterOneToThreeOthers) {
     for (const int wait : {1, 2, 3}) {
         // Each draw asks first whether the queue's head is old enough (chance wait-1 gives
