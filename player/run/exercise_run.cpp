@@ -108,8 +108,11 @@ void ExerciseRun::start() {
 void ExerciseRun::receiveBatch(std::string_view batch) {
     const std::vector<std::string_view> lines = batchLines(batch);
     if (settings_.logging) {
+        // A line of a megabyte would make every later entry rewrite a huge log.
+        constexpr std::size_t kLoggedLength = 500;
         std::vector<std::string> entry{"Der DDE-Server empfing den Makrostring "};
-        entry.insert(entry.end(), lines.begin(), lines.end());
+        for (const std::string_view line : lines)
+            entry.push_back(line.size() > kLoggedLength ? std::string(line.substr(0, kLoggedLength)) + "..." : std::string(line));
         log(std::move(entry));
     }
     const Macro macro = classifyMacro(joinMacroLines(lines));

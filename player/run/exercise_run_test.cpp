@@ -293,7 +293,9 @@ TEST(ExerciseRun, ControlAnswersNeverReplaceTheLearnersAnswer) {
 }
 
 TEST(ExerciseRun, HostileMacrosAreHandledSafely) {
-    Rig rig(fiveProblems(), settingsFor(kLearningWithoutHelp));
+    RunSettings settings = settingsFor(kLearningWithoutHelp);
+    settings.logging = true;
+    Rig rig(fiveProblems(), settings);
     rig.run.start();
     const std::string huge = "[Inp:s1_" + std::string(1 << 20, 'q') + "]";
     rig.run.receiveBatch(huge);
@@ -309,6 +311,8 @@ TEST(ExerciseRun, HostileMacrosAreHandledSafely) {
     EXPECT_EQ(rig.run.state().viewerHandle, 0u);
     EXPECT_EQ(rig.book.problems[1].wrongCount, 3) << ::testing::PrintToString(rig.host.events);
     EXPECT_EQ(rig.book.problems[1].answer.size(), 3u);
+    ASSERT_FALSE(rig.host.logged.empty());
+    for (const std::string& line : rig.host.logged) EXPECT_LE(line.size(), 503u) << "a logged line is cut short";
 }
 
 TEST(ExerciseRun, UnwritablePageIsReportedAndStillShown) {

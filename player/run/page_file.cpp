@@ -54,7 +54,8 @@ std::optional<bool> heldByLease(const std::string& path) {
     return held;
 }
 
-// Every process of the user whose open files include `path`.
+}  // namespace
+
 bool heldByProcessScan(const std::string& path) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return false;
@@ -76,8 +77,6 @@ bool heldByProcessScan(const std::string& path) {
     ::closedir(processes);
     return held;
 }
-
-}  // namespace
 
 bool heldOpenElsewhere(const std::string& path) {
     if (const std::optional<bool> held = heldByLease(path)) return *held;

@@ -13,6 +13,9 @@ namespace nerq::player {
 // is not seen either way.
 bool heldOpenElsewhere(const std::string& path);
 
+// The fallback alone: whether another process of the user has `path` among its open files.
+bool heldByProcessScan(const std::string& path);
+
 // Waits up to `patience` while another program holds the page open, then writes it whole
 // (mode 0600: it may hold the learner's answers). False when it could not be written.
 bool writePageFile(const std::string& path, const std::string& text,

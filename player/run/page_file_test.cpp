@@ -39,6 +39,7 @@ TEST(PageFile, HeldOpenByAnotherProcessIsSeen) {
     const std::string path = folder.path("$GRK0002.rrt");
     ASSERT_TRUE(writePageFile(path, "Seite"));
     EXPECT_FALSE(heldOpenElsewhere(path));
+    EXPECT_FALSE(heldByProcessScan(path));
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t reader = ::fork();
@@ -52,6 +53,7 @@ TEST(PageFile, HeldOpenByAnotherProcessIsSeen) {
     char byte;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     EXPECT_TRUE(heldOpenElsewhere(path));
+    EXPECT_TRUE(heldByProcessScan(path));
     // Writing waits for the reader, then goes ahead whole when it keeps the file.
     EXPECT_TRUE(writePageFile(path, "neu", std::chrono::milliseconds(100)));
     ::kill(reader, SIGKILL);
