@@ -108,11 +108,8 @@ void ExerciseRun::start() {
 void ExerciseRun::receiveBatch(std::string_view batch) {
     const std::vector<std::string_view> lines = batchLines(batch);
     if (settings_.logging) {
-        // A line of a megabyte would make every later entry rewrite a huge log.
-        constexpr std::size_t kLoggedLength = 500;
         std::vector<std::string> entry{"Der DDE-Server empfing den Makrostring "};
-        for (const std::string_view line : lines)
-            entry.push_back(line.size() > kLoggedLength ? std::string(line.substr(0, kLoggedLength)) + "..." : std::string(line));
+        entry.insert(entry.end(), lines.begin(), lines.end());
         log(std::move(entry));
     }
     const Macro macro = classifyMacro(joinMacroLines(lines));
@@ -461,7 +458,12 @@ void ExerciseRun::tellViewer() {
 }
 
 void ExerciseRun::log(std::vector<std::string> lines) {
-    if (settings_.logging) host_.log(lines);
+    if (!settings_.logging) return;
+    // A line of a megabyte would make every later entry rewrite a huge log.
+    constexpr std::size_t kLoggedLength = 500;
+    for (std::string& line : lines)
+        if (line.size() > kLoggedLength) line = line.substr(0, kLoggedLength) + "...";
+    host_.log(lines);
 }
 
 }  // namespace nerq::player
