@@ -419,7 +419,10 @@ void ExerciseRun::present(PageKind kind) {
         playSound("BREAK");
     }
     tellViewer();
-    if (kind == PageKind::Problem && !isTextPage(currentProblem()->type)) startCountdown(*currentProblem());
+    // Every problem page but a plain text page starts its countdown ("t!" too, with its memo field).
+    if (kind != PageKind::Problem) return;
+    const int type = currentProblem()->type;
+    if (type != kTypeText && type != kTypePartStart) startCountdown(*currentProblem());
 }
 
 void ExerciseRun::startCountdown(const TFrage& problem) {

@@ -243,6 +243,20 @@ TEST(ExerciseRun, CountdownTicksAndRunsOut) {
     EXPECT_EQ(rig.host.pages(), "P1 P2");
 }
 
+TEST(ExerciseRun, OnlyPlainTextPagesGoWithoutCountdown) {
+    TFrage text;
+    text.type = kTypeText;
+    TFrage memo;
+    memo.type = kTypeTextMemo;
+    Rig rig(bookOf({text, memo}), settingsFor(kLearningWithoutHelp));
+    rig.host.showCountdown = true;
+    rig.run.receiveBatch("[Hnd_5]");
+    rig.run.start();
+    rig.answer("$Ok$");
+    const std::vector<std::string> expected{"page P1", "send 5 3 0", "sound OK", "page P2", "send 5 3 0", "post 5 6 0"};
+    EXPECT_EQ(rig.host.events, expected);
+}
+
 TEST(ExerciseRun, TestCountsWithoutSounds) {
     TKeyBuch book = fiveProblems(modeBit(kTestWithoutPause));
     book.testat = true;
