@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "player/book/key_fault.h"
 #include "player/book/mask.h"
@@ -57,6 +58,18 @@ std::string fileNameWithoutExtension(const std::string& path) {
 
 }  // namespace
 
+int readKeyText(TKeyBuch& book, std::string content) {
+    BookReader reader(book, std::move(content));
+    try {
+        reader.read();
+        return kKeyOk;
+    } catch (const KeyFault& fault) {
+        return packKeyError(fault.number, reader.lineNumber());
+    } catch (const std::bad_alloc&) {
+        return packKeyError(kKeyOutOfMemory, reader.lineNumber());
+    }
+}
+
 void BookReader::read() {
     readFrame();
     while (true) {
@@ -102,7 +115,8 @@ void BookReader::readProblem() {
     source.options = header.options;
 
     if (problem.type == kTypePartStart) {
-        book_.partStarts.push_back(book_.problemCount + 1);
+        // A part that starts with the first problem is the first part, not an empty one before it.
+        if (book_.partStarts.back() != book_.problemCount + 1) book_.partStarts.push_back(book_.problemCount + 1);
         problem.type = kTypeText;
     }
     if (isTextPage(problem.type)) {

@@ -11,6 +11,10 @@
 
 namespace nerq::player {
 
+// Reads `content` as the exercise file book.filePath into the cleared book. Returns 0 or the
+// first fault as error number + 50 × line.
+int readKeyText(TKeyBuch& book, std::string content);
+
 class BookReader {
 public:
     BookReader(TKeyBuch& book, std::string content) : book_(book), lines_(std::move(content)) {}

@@ -1,10 +1,8 @@
 #include "player/book/key_buch.h"
 
-#include <new>
-
 #include "common/stream/regular_file.h"
 #include "player/book/book_reader.h"
-#include "player/book/key_fault.h"
+#include "player/book/key_errors.h"
 
 namespace nerq::player {
 namespace {
@@ -29,15 +27,7 @@ int TKeyBuch::load(const std::string& path) {
     std::optional<std::string> content = stream::readRegularFile(path, error, kLargestKeyFile + 1);
     if (!content) return packKeyError(kKeyCannotOpen, 0);
     if (content->size() > kLargestKeyFile) return packKeyError(kKeyOutOfMemory, 0);
-    BookReader reader(*this, std::move(*content));
-    try {
-        reader.read();
-        return kKeyOk;
-    } catch (const KeyFault& fault) {
-        return packKeyError(fault.number, reader.lineNumber());
-    } catch (const std::bad_alloc&) {
-        return packKeyError(kKeyOutOfMemory, reader.lineNumber());
-    }
+    return readKeyText(*this, std::move(*content));
 }
 
 }  // namespace nerq::player

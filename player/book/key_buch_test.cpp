@@ -264,6 +264,9 @@ TEST_F(KeyBuchTest, TextPagesPartsAndDroppedProblems) {
     EXPECT_EQ(book.firstProblem, 1);
     EXPECT_EQ(book.lastProblem, 5);
     EXPECT_EQ(book.problems[0].questionText, "");  // the placeholder
+    // A part start on the first page starts the first part.
+    load(std::string(kFrame) + "1 t+\nTeil 1\\\n\\page\n1 t+\nTeil 2\\\n");
+    EXPECT_EQ(book.partStarts, (std::vector<int>{1, 2}));
 }
 
 TEST_F(KeyBuchTest, LanguageMarkedBooksTurnLongSolutionsIntoLongSentences) {

@@ -65,8 +65,10 @@ TEST(EvaluateRandom, AnyBytesGiveAResultAndWellFormedMessages) {
     Generator gen(kSeed);
     for (int round = 0; round < kRounds; ++round) {
         const int type = gen.pick(0, 255);
-        const std::string raw = gen.bytes(40);
-        const std::string conditions = gen.bytes(80);
+        // Now and then long enough for patterns of more than one word of bits.
+        const bool longer = gen.pick(0, 9) == 0;
+        const std::string raw = gen.bytes(longer ? 400 : 40);
+        const std::string conditions = gen.bytes(longer ? 400 : 80);
         const PreparedAnswer prepared = prepareAnswer(type, raw);
         const Evaluation e = evaluate(type, prepared.text, conditions);
         ASSERT_TRUE(validResult(e.result)) << "round " << round;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the results of a test are mailed: the server, its port, the sender and an optional
 // login. The ini section "Mail" of the player sets them (keys "Host", "Port", "Sender", "User",
-// "PasswordFile"); the defaults are a plain exchange with the local server on port 25.
+// "PasswordFile", "CaFile"); the defaults are a plain exchange with the local server on port 25.
 #include <string>
 
 namespace nerq::player {
@@ -14,6 +14,8 @@ struct MailServer {
     // A file holding the password in its first line, readable by its owner only; the password
     // itself is never kept in the ini file nor written to the log.
     std::string passwordFile;
+    // Certificates to trust for STARTTLS besides the system's (a school's own authority).
+    std::string caFile;
     bool operator==(const MailServer&) const = default;
 };
 

@@ -165,6 +165,7 @@ MailResult sendMail(const MailServer& server, std::string_view recipient, std::s
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
     // STARTTLS whenever the server offers it; a login never goes out in the clear.
     curl_easy_setopt(c, CURLOPT_USE_SSL, password ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    if (!server.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
     if (password) {
         curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, password->c_str());

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,7 +74,7 @@ bool accepts(int port) {
 // A real SMTP server on a free loopback port for one test.
 class LoopbackSmtp {
 public:
-    explicit LoopbackSmtp(const std::string& handler) : port_(freePort()) {
+    explicit LoopbackSmtp(const std::string& handler, std::vector<std::string> options = {}) : port_(freePort()) {
         folder_ = std::filesystem::temp_directory_path() / ("nerq-smtp-" + std::to_string(::getpid()) + "-" +
                                                             std::to_string(port_));
         std::filesystem::create_directories(folder_);
@@ -82,7 +83,9 @@ public:
         const std::string classPath = "nerq_smtp_handlers." + handler;
         const std::string kept = received();
         const std::string pythonPath = "PYTHONPATH=" + folder_.string();
-        std::vector<std::string> args = {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", listen, "-c", classPath, kept};
+        std::vector<std::string> args = {"/usr/bin/python3", "-m", "aiosmtpd", "-n", "-l", listen};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"-c", classPath, kept});
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -114,7 +117,7 @@ public:
         out << in.rdbuf();
         return out.str();
     }
-    MailServer server() const { return {"127.0.0.1", port_, "testara@kurs.example", "", ""}; }
+    MailServer server() const { return {"127.0.0.1", port_, "testara@kurs.example", "", "", ""}; }
 
 private:
     int port_;
@@ -173,7 +176,7 @@ TEST(SendMail, AServerThatIsGoneIsAFailure) {
 }
 
 TEST(SendMail, RefusesAddressesAndLoginsThatAreNotSafe) {
-    MailServer server{"127.0.0.1", 1, "testara@kurs.example", "", ""};
+    MailServer server{"127.0.0.1", 1, "testara@kurs.example", "", "", ""};
     EXPECT_FALSE(sendMail(server, "a@b.example>\r\nRCPT TO:<c@d.example", "x", "y").sent);
     EXPECT_FALSE(sendMail(server, "", "x", "y").sent);
     server.host.clear();
@@ -183,7 +186,7 @@ TEST(SendMail, RefusesAddressesAndLoginsThatAreNotSafe) {
     const std::string file = (std::filesystem::temp_directory_path() / ("nerq-pw-" + std::to_string(::getpid()))).string();
     std::ofstream(file) << "geheim\n";
     std::filesystem::permissions(file, std::filesystem::perms(0644));
-    server = {"127.0.0.1", 1, "testara@kurs.example", "kurs", file};
+    server = {"127.0.0.1", 1, "testara@kurs.example", "kurs", file, ""};
     const MailResult result = sendMail(server, "a@b.example", "x", "y");
     std::filesystem::remove(file);
     EXPECT_FALSE(result.sent);
@@ -206,6 +209,53 @@ TEST(SendMail, ALoginIsNeverSentInTheClear) {
     EXPECT_FALSE(result.sent);
     EXPECT_EQ(trace.find("geheim"), std::string::npos);
     EXPECT_EQ(trace.find("Z2VoZWlt"), std::string::npos);  // nor in base64
+    EXPECT_FALSE(std::filesystem::exists(smtp.received()));
+}
+
+// A certificate for 127.0.0.1 made for the test; empty when openssl cannot make one.
+std::string makeCertificate(const std::filesystem::path& folder) {
+    const std::string cert = (folder / "cert.pem").string();
+    const std::string key = (folder / "key.pem").string();
+    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" + cert +
+                                "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? folder.string() : std::string();
+}
+
+class StartTls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("nerq-tls-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        ASSERT_FALSE(makeCertificate(folder_).empty()) << "openssl fehlt";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::vector<std::string> tlsOptions() const {
+        return {"--tlscert", (folder_ / "cert.pem").string(), "--tlskey", (folder_ / "key.pem").string()};
+    }
+    std::string certificate() const { return (folder_ / "cert.pem").string(); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(StartTls, IsUsedWhenTheServerOffersIt) {
+    LoopbackSmtp smtp("Keeper", tlsOptions());  // refuses mail before STARTTLS
+    ASSERT_TRUE(smtp.running());
+    MailServer server = smtp.server();
+    server.caFile = certificate();
+    std::string trace;
+    const MailResult result =
+        sendMail(server, "lehrer@schule.example", "x", kBody, [&](std::string_view line) { (trace += line) += '\n'; });
+    ASSERT_TRUE(result.sent) << result.failure << "\n" << trace;
+    EXPECT_NE(trace.find("> STARTTLS"), std::string::npos) << trace;
+    const std::string got = smtp.receivedText();
+    EXPECT_EQ(got.substr(got.size() - kBody.size()), kBody);
+}
+
+TEST_F(StartTls, AnUntrustedServerGetsNothing) {
+    LoopbackSmtp smtp("Keeper", tlsOptions());
+    ASSERT_TRUE(smtp.running());
+    const MailResult result = sendMail(smtp.server(), "lehrer@schule.example", "x", kBody);
+    EXPECT_FALSE(result.sent);
     EXPECT_FALSE(std::filesystem::exists(smtp.received()));
 }
 

@@ -1,7 +1,11 @@
 #include "player/results/save_results.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -154,6 +158,64 @@ TEST_F(SaveResultsTest, AnExistingResultsFileIsReplacedWhole) {
     folder.write("temp/lekt31.key", std::string(100000, 'x'));
     ASSERT_TRUE(save().saved);
     EXPECT_EQ(stream::TestFolder::read(target).find('x'), std::string::npos);
+}
+
+// The reader takes a saved test back as a handed-in one, and a returned correction saved again
+// as a corrected one.
+TEST_F(SaveResultsTest, TheReaderTakesTheResultsFileBack) {
+    const std::string key = folder.write(
+        "lekt3.key", text::de("§  \\s1\r\nKEYFILE TESTAT\r\n\\page\r\n1 s\r\nWie heißt das?\r\n{\\kh\r\nEin Tipp.\r\n}\\\r\n"
+                              "{\\ks\r\nHaus\\\r\n}\\\r\n\\page\r\n0 s\r\nOhne Gewicht.\r\n{\\kh\r\n}\\\r\n{\\ks\r\nx\\\r\n}\\\r\n"
+                              "\\page\r\n1 m\r\nWelche?\r\n.r eins\\\r\n.r zwei\\\r\n{\\kh\r\n}\\\r\n{\\ks\r\n2\\\r\n}\\\r\n"));
+    TKeyBuch test;
+    ASSERT_EQ(test.load(key), 0);
+    ASSERT_EQ(test.problemCount, 2);
+    test.problems[1].answer = "Haus";
+    test.problems[1].lastResult = 1;
+    test.problems[2].answer = "-+";
+    test.problems[2].lastResult = 1;
+    const SavedResults handedIn = saveResults(test, params, handIn, dialogs, {});
+    ASSERT_TRUE(handedIn.saved);
+    EXPECT_EQ(handedIn.counts.right, 2);
+
+    TKeyBuch corrected;
+    ASSERT_EQ(corrected.load(handedIn.path), 0);
+    EXPECT_TRUE(corrected.correctionDone);
+    EXPECT_FALSE(corrected.testat);
+    EXPECT_EQ(corrected.offeredModes, modeBit(7) | modeBit(9));
+    EXPECT_EQ(corrected.problems[2].preset, "Haus");
+    EXPECT_EQ(corrected.problems[3].preset, "-+");
+
+    std::filesystem::copy_file(handedIn.path, params.tempDir + "lekt32.key");
+    TKeyBuch returned;
+    ASSERT_EQ(returned.load(params.tempDir + "lekt32.key"), 0);
+    ASSERT_TRUE(returned.correctionReturned);
+    const SavedResults again = saveResults(returned, params, handIn, dialogs, {});
+    ASSERT_TRUE(again.saved);
+    EXPECT_EQ(again.path, params.tempDir + "lekt33.key");
+    TKeyBuch done;
+    EXPECT_EQ(done.load(again.path), 0);
+    EXPECT_TRUE(done.correctionDone);
+}
+
+// A disk that takes only a few bytes more: the save fails, is reported, and the results file of
+// an earlier hand-in stays whole.
+TEST_F(SaveResultsTest, AFullDiskLeavesTheEarlierFileWhole) {
+    const std::string target = folder.write("temp/lekt31.key", "fr\xFChere Abgabe\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const SavedResults saved = save();
+        const bool reported = !dialogs.said.empty() && dialogs.said[0].find("konnte nicht") != std::string::npos;
+        ::_exit(!saved.saved && reported && dialogs.asked.size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(stream::TestFolder::read(target), "fr\xFChere Abgabe\r\n");
 }
 
 TEST(PreliminaryResult, ShowsTheCountsAndTheGrade) {

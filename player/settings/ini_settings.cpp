@@ -23,6 +23,7 @@ void readMail(sections::TIni& ini, MailServer& mail) {
     mail.sender = ini.readString("Mail", "Sender", "");
     mail.user = ini.readString("Mail", "User", "");
     mail.passwordFile = env::windowsPathToLocal(ini.readString("Mail", "PasswordFile", ""));
+    mail.caFile = env::windowsPathToLocal(ini.readString("Mail", "CaFile", ""));
 }
 
 ParamSet readIni(sections::TIni& ini, const std::string& programDir) {

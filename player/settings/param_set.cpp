@@ -41,6 +41,7 @@ void mergeParamSet(TProgParams& params, const ParamSet& set,
     takeText(params.mail.sender, set.mail.sender);
     takeText(params.mail.user, set.mail.user);
     takeText(params.mail.passwordFile, set.mail.passwordFile);
+    takeText(params.mail.caFile, set.mail.caFile);
 }
 
 }  // namespace nerq::player

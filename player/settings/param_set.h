@@ -29,7 +29,7 @@ struct ParamSet {
     std::optional<std::uint8_t> sound;
     std::uint8_t timeFactor = 100;
     bool logging = false;
-    MailServer mail{"", 0, "", "", ""};
+    MailServer mail{"", 0, "", "", "", ""};
 };
 
 // Puts the values `set` gives over `params`. A new viewer file name looks its path up again

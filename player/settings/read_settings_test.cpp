@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+#include "common/registry/registry.h"
+#include "common/registry/registry_test_folder.h"
 #include "common/stream/test_folder.h"
 #include "common/text/codepage.h"
 #include "player/settings/mode_names.h"
@@ -145,7 +147,7 @@ const Case kCases[] = {
       {"start/TESTARA.INI",
        "[Directories]\r\nkeytempdir=C:\\tmp\r\nKeySaveDir=/abgabe\r\nKeyWavePath=C:\\snd\r\n"
        "[Quorel]\r\nQuorelExeName=Quorel.exe\r\n[Mail]\r\nHost=mail.schule.example\r\nPort=587\r\n"
-       "Sender=kurs@schule.example\r\nUser=kurs\r\nPasswordFile=/etc/kurs.pw\r\n"}},
+       "Sender=kurs@schule.example\r\nUser=kurs\r\nPasswordFile=/etc/kurs.pw\r\ncafile=/etc/schul-ca.pem\r\n"}},
      0, {},
      [](TProgParams& p, const SettingsRig& r) {
          startedInStartFolder(p, r);
@@ -156,7 +158,7 @@ const Case kCases[] = {
          p.wavePath = "C:/snd/;" + r.dir("prog/BIN") + ";" + r.dir("prog/BIN") + "wav";
          p.viewerFileName = "Quorel.exe";
          p.viewerPath = "Quorel.exe";  // not registered: the name itself
-         p.mail = {"mail.schule.example", 587, "kurs@schule.example", "kurs", "/etc/kurs.pw"};
+         p.mail = {"mail.schule.example", 587, "kurs@schule.example", "kurs", "/etc/kurs.pw", "/etc/schul-ca.pem"};
      }},
     {"the viewer path given in the ini file", {"lekt3"},
      {{"start/lekt3.key", kKey}, {"start/TESTARA.INI", "[Quorel]\r\nQuorelPath=/usr/local/bin/quorel\r\n[Mail]\r\nPort=99999\r\n"}},
@@ -310,6 +312,17 @@ TEST(CurrentFolder, FollowsTheKeyFile) {
     TProgParams params = defaultProgParams(rig.host);
     ASSERT_EQ(readSettings({rig.dir("course/sub") + "lekt3.key"}, params, rig.host), 0);
     EXPECT_EQ(rig.changedTo, std::vector<std::string>{rig.dir("course/sub")});
+}
+
+TEST(SystemHost, FindsTheViewerInTheMachineRegistry) {
+    registry::testing::RegistryTestFolder hives;
+    registry::Registry::shared().writeValue(registry::Root::LocalMachine, "Software\\Nerq\\Quorel_.exe", "",
+                                            registry::Value::string("/opt/quorel/bin/quorel"));
+    const SettingsHost host = systemSettingsHost();
+    EXPECT_EQ(host.registeredViewerPath("QUOREL_.EXE"), "/opt/quorel/bin/quorel");
+    EXPECT_EQ(host.registeredViewerPath("Quorel.exe"), "");
+    EXPECT_EQ(host.windowsDir, hives.path() + "/");
+    EXPECT_EQ(defaultProgParams(host).viewerPath, "/opt/quorel/bin/quorel");
 }
 
 TEST(ModeNames, MatchWithoutCaseAndWithBlanksAdded) {

@@ -1,5 +1,6 @@
 #include "tools/nerq-key/key_commands.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "player/book/key_errors.h"
 #include "player/book/problem_type.h"
 #include "player/evaluation/evaluate.h"
+#include "tools/common/input_lines.h"
 #include "tools/nerq-key/result_meaning.h"
 #include "tools/nerq-key/terminal_course_text.h"
 #include "tools/nerq-key/typed_answer.h"
@@ -25,6 +27,15 @@ constexpr auto kCyrillic = text::CodePage::Cyrillic1251;
 
 std::string german(std::string_view cp1252) { return text::toUtf8(cp1252, kWestern); }
 
+// An editor that saved the file in UTF-8 wrote the section sign as two bytes or put a byte order
+// mark before it.
+bool isSavedAsUtf8(const std::string& file) {
+    char start[3] = {};
+    std::ifstream(file, std::ios::binary).read(start, sizeof start);
+    const std::string_view bytes(start, sizeof start);
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xC2\xA7");
+}
+
 // The book of `file`, or nothing after printing its fault.
 std::optional<TKeyBuch> loadBook(const std::string& file) {
     std::optional<TKeyBuch> book(std::in_place);
@@ -33,6 +44,8 @@ std::optional<TKeyBuch> loadBook(const std::string& file) {
     const int number = player::keyErrorNumber(code);
     std::cout << file << ':' << player::keyErrorLine(code) << ": Fehler " << number << ": "
               << german(player::keyErrorMessage(number)) << '\n';
+    if (number == player::kKeyBadFirstLine && isSavedAsUtf8(file))
+        std::cout << file << ": Hinweis: die Datei ist in UTF-8 gespeichert; KEY-Dateien sind CP1251/CP1252\n";
     return std::nullopt;
 }
 
@@ -90,6 +103,29 @@ void printMessages(std::string_view messages, text::CodePage page) {
     }
 }
 
+// Evaluates one answer typed at the terminal and prints the result; false when it names a
+// choice the problem does not have.
+bool evaluateAnswer(const TKeyBuch& book, int n, const std::string& answerUtf8) {
+    const TFrage& problem = book.problems[static_cast<std::size_t>(n)];
+    const int choices = book.sources[static_cast<std::size_t>(n)].choiceCount;
+    if (player::isRussian(problem.type)) tools::warnAboutMixedScripts("nerq-key", "Antwort", answerUtf8);
+    std::string raw = typedAnswer(answerUtf8, player::isRussian(problem.type));
+    if (player::isMultipleChoice(problem.type)) {
+        const auto marks = choiceAnswer(raw, choices);
+        if (!marks) {
+            std::cerr << "nerq-key: Aufgabe " << n << " hat " << choices
+                      << " Auswahlzeilen; die Antwort nennt eine andere\n";
+            return false;
+        }
+        raw = *marks;
+    }
+    const player::PreparedAnswer prepared = player::prepareAnswer(problem.type, raw);
+    const player::Evaluation result = player::evaluate(problem.type, prepared.text, problem.conditions);
+    std::cout << "Ergebnis " << result.result << ": " << resultMeaning(result) << '\n';
+    printMessages(result.messages, player::isRussian(problem.type) ? kCyrillic : kWestern);
+    return true;
+}
+
 }  // namespace
 
 int checkCommand(const std::vector<std::string>& files) {
@@ -119,27 +155,23 @@ int showCommand(const std::string& file) {
     return kOk;
 }
 
-int answerCommand(const std::string& file, const std::string& number, const std::string& answerUtf8) {
+int answerCommand(const std::string& file, const std::string& number, const std::optional<std::string>& answerUtf8) {
     const auto book = loadBook(file);
     if (!book) return kFailed;
     const auto n = problemNumber(number, *book);
     if (!n) return kFailed;
-    const TFrage& problem = book->problems[*n];
-    std::string raw = typedAnswer(answerUtf8, player::isRussian(problem.type));
-    if (player::isMultipleChoice(problem.type)) {
-        const auto choices = choiceAnswer(raw, book->sources[*n].choiceCount);
-        if (!choices) {
-            std::cerr << "nerq-key: Aufgabe " << *n << " hat " << book->sources[*n].choiceCount
-                      << " Auswahlzeilen; die Antwort nennt eine andere\n";
+    if (answerUtf8) {
+        if (!tools::isUtf8(*answerUtf8)) {
+            std::cerr << "nerq-key: die Antwort ist kein gültiges UTF-8\n";
             return kFailed;
         }
-        raw = *choices;
+        return evaluateAnswer(*book, *n, *answerUtf8) ? kOk : kFailed;
     }
-    const player::PreparedAnswer prepared = player::prepareAnswer(problem.type, raw);
-    const player::Evaluation result = player::evaluate(problem.type, prepared.text, problem.conditions);
-    std::cout << "Ergebnis " << result.result << ": " << resultMeaning(result) << '\n';
-    printMessages(result.messages, player::isRussian(problem.type) ? kCyrillic : kWestern);
-    return kOk;
+    bool allEvaluated = true;
+    const bool allRead = tools::answerInputLines(std::cin, "nerq-key", [&](int, const std::string& line) {
+        allEvaluated = evaluateAnswer(*book, *n, line) && allEvaluated;
+    });
+    return allRead && allEvaluated ? kOk : kFailed;
 }
 
 }  // namespace nerq::keytool

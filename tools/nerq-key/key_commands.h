@@ -1,5 +1,6 @@
 #pragma once
 // The three commands of nerq-key. Each returns the exit code.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ int checkCommand(const std::vector<std::string>& files);
 int showCommand(const std::string& file);
 
 // Evaluates `answerUtf8` against problem `number` as the player would and prints the result
-// code, its meaning and the messages.
-int answerCommand(const std::string& file, const std::string& number, const std::string& answerUtf8);
+// code, its meaning and the messages; without an answer, each line of standard input is one.
+int answerCommand(const std::string& file, const std::string& number, const std::optional<std::string>& answerUtf8);
 
 }  // namespace nerq::keytool

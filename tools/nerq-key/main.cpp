@@ -15,7 +15,7 @@ const std::string kHelp =
     "Aufruf:\n"
     "  nerq-key check DATEI.key ...\n"
     "  nerq-key show DATEI.key\n"
-    "  nerq-key answer DATEI.key NR ANTWORT\n"
+    "  nerq-key answer DATEI.key NR [ANTWORT]\n"
     "  nerq-key --help | --version\n"
     "check liest jede Datei wie das Übungsprogramm und meldet den ersten Fehler als\n"
     "  „DATEI:ZEILE: Fehler N: Text“, sonst die Zahl der Aufgaben je Typ.\n"
@@ -24,7 +24,8 @@ const std::string kHelp =
     "answer bewertet ANTWORT für Aufgabe NR (wie show sie zählt) und zeigt Ergebniscode,\n"
     "  Bedeutung und Meldungen. Betonung als kombinierender Akut (до́м) oder „/“ vor dem Vokal\n"
     "  (д/ом); bei Auswahlaufgaben (m, m+) auch die Nummern der gewählten Zeilen („2“, „1 3“).\n"
-    "  Steuerantworten wie „$Skip$“ gehen ebenso.\n"
+    "  Steuerantworten wie „$Skip$“ gehen ebenso. Ohne ANTWORT ist jede Zeile der\n"
+    "  Standardeingabe eine Antwort.\n"
     "Die Dateien sind CP1251/CP1252; am Terminal gilt UTF-8.\n"
     "Exit-Code: 0 in Ordnung, 1 Fehler in einer Datei, 2 falscher Aufruf.\n";
 
@@ -60,8 +61,9 @@ int run(const std::string& command, const std::vector<std::string>& args) {
         return showCommand(words[0]);
     }
     if (command == "answer") {
-        if (words.size() != 3) return usage("answer braucht DATEI, NR und ANTWORT");
-        return answerCommand(words[0], words[1], words[2]);
+        if (words.size() != 2 && words.size() != 3) return usage("answer braucht DATEI, NR und ANTWORT");
+        return answerCommand(words[0], words[1],
+                             words.size() == 3 ? std::optional<std::string>(words[2]) : std::nullopt);
     }
     return usage("unbekannter Befehl: " + command);
 }

@@ -94,6 +94,10 @@ expect "choices as marks" "Ergebnis 1: richtig" "$(answer 5 +--)"
 expect "choice marks beginning with a hyphen" "2" "$(answer 5 -+- | head -1 | cut -d' ' -f2 | tr -d :)"
 expect "control answer" "Ergebnis 6: Aufgabe überspringen" "$(answer 1 '$Skip$')"
 expect "jump" "Ergebnis 15: zu Aufgabe 12 springen" "$(answer 1 '$Qu_012$')"
+expect "answers from standard input, one per line" "Ergebnis 1: richtig
+Ergebnis 2: falsch
+1: unbekannt oder falsch: мама́" "$(printf 'м/ама\nмам/а\n' | "$key" answer "$work/probe.key" 2)"
+expect "a Latin letter in a Russian answer is named" 1 "$(answer 2 'мaма' | grep -c 'lateinisch')"
 answer 9 x >/dev/null; expect "problem that does not exist: exit" 1 $?
 expect "problem that does not exist: message" "nerq-key: Aufgabe 9 gibt es nicht in $work/probe.key (1 bis 5)" "$(answer 9 x)"
 answer 5 7 >/dev/null; expect "choice that does not exist" 1 $?
@@ -114,9 +118,13 @@ expect "missing file" "$work/fehlt.key:0: Fehler 1: Fehler beim Versuch, die Dat
 printf 'KEYFILE\r\n' >"$work/utf8.key"
 expect "first line" "$work/utf8.key:1: Fehler 3: Datei beginnt nicht mit \"§  \\s1\" (2 Leerzeichen) !" "$("$key" check "$work/utf8.key")"
 "$key" show "$work/fortsetzung.key" >/dev/null; expect "show of a faulty file" 1 $?
+printf '\302\247  \\s1\\\r\nKEYFILE\\\r\n' >"$work/utf8.key"
+expect "a file saved as UTF-8 is named so" \
+  "$work/utf8.key: Hinweis: die Datei ist in UTF-8 gespeichert; KEY-Dateien sind CP1251/CP1252" \
+  "$("$key" check "$work/utf8.key" | tail -1)"
 
 # Wrong calls: exit 2 with the reason and the hint.
-for call in "" "frobnicate x" "check" "show a b" "answer $work/probe.key 1" "check --all $work/probe.key"; do
+for call in "" "frobnicate x" "check" "show a b" "answer $work/probe.key" "answer $work/probe.key 1 a b" "check --all $work/probe.key"; do
   err=$("$key" $call 2>&1 >/dev/null); code=$?
   expect "wrong call [$call]: exit" 2 $code
   expect "wrong call [$call]: hint" "Hilfe: nerq-key --help" "$(tail -1 <<<"$err")"

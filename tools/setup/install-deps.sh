@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libmpg123-dev
+  libcurl4-openssl-dev python3-aiosmtpd openssl
   qt6-base-dev dbus
   xvfb openbox xdotool x11-utils
 )
