@@ -157,7 +157,8 @@ TEST_F(SaveResultsTest, AnExistingResultsFileIsReplacedWhole) {
     const std::string target = params.tempDir + "lekt31.key";
     folder.write("temp/lekt31.key", std::string(100000, 'x'));
     ASSERT_TRUE(save().saved);
-    EXPECT_EQ(stream::TestFolder::read(target).find('x'), std::string::npos);
+    // The folder's random name may hold an "x"; the old content is a long run of them.
+    EXPECT_EQ(stream::TestFolder::read(target).find(std::string(100, 'x')), std::string::npos);
 }
 
 // The reader takes a saved test back as a handed-in one, and a returned correction saved again
