@@ -1,0 +1,95 @@
+#include "wavecompare/envelope_pyramid.h"
+
+#include <algorithm>
+
+namespace nerq::wavecompare {
+namespace {
+
+MinMax combine(MinMax a, MinMax b) { return {std::min(a.min, b.min), std::max(a.max, b.max)}; }
+
+MinMax minMaxOf(const std::int16_t* values, std::int64_t n) {
+    std::int16_t lo = values[0], hi = values[0];
+    for (std::int64_t k = 1; k < n; ++k) {
+        lo = std::min(lo, values[k]);
+        hi = std::max(hi, values[k]);
+    }
+    return {lo, hi};
+}
+
+constexpr MinMax kNone{INT16_MAX, INT16_MIN};
+
+}  // namespace
+
+EnvelopePyramid::EnvelopePyramid(TSampleStream& stream) : stream_(stream) {
+    const std::int64_t count = stream.Count();
+    const std::int64_t blocks = (count + kBlock - 1) / kBlock;
+    std::vector<MinMax> level(static_cast<std::size_t>(blocks));
+    constexpr std::int64_t kPieceBlocks = 1024;
+    std::vector<std::int16_t> piece(std::size_t(kPieceBlocks * kBlock));
+    for (std::int64_t b = 0; b < blocks; b += kPieceBlocks) {
+        const std::int64_t first = b * kBlock;
+        const std::int64_t n = std::min(kPieceBlocks * kBlock, count - first);
+        stream.Samples(first, n, piece.data());
+        for (std::int64_t k = 0; k * kBlock < n; ++k)
+            level[std::size_t(b + k)] = minMaxOf(piece.data() + k * kBlock, std::min(kBlock, n - k * kBlock));
+    }
+    levels_.push_back(std::move(level));
+    while (levels_.back().size() > 1) {
+        const std::vector<MinMax>& below = levels_.back();
+        std::vector<MinMax> above((below.size() + 1) / 2);
+        for (std::size_t j = 0; j < above.size(); ++j)
+            above[j] = 2 * j + 1 < below.size() ? combine(below[2 * j], below[2 * j + 1]) : below[2 * j];
+        levels_.push_back(std::move(above));
+    }
+}
+
+MinMax EnvelopePyramid::readRange(std::int64_t first, std::int64_t last) const {
+    std::vector<std::int16_t> values(std::size_t(last - first + 1));
+    stream_.Samples(first, last - first + 1, values.data());
+    return minMaxOf(values.data(), std::int64_t(values.size()));
+}
+
+MinMax EnvelopePyramid::range(std::int64_t first, std::int64_t last) const {
+    const std::int64_t lowBlock = (first + kBlock - 1) / kBlock;  // first block wholly inside
+    const std::int64_t highBlock = (last + 1) / kBlock;           // one past the last one
+    if (highBlock <= lowBlock) return readRange(first, last);
+    MinMax result = kNone;
+    if (first < lowBlock * kBlock) result = combine(result, readRange(first, lowBlock * kBlock - 1));
+    if (last >= highBlock * kBlock) result = combine(result, readRange(highBlock * kBlock, last));
+    std::size_t lo = std::size_t(lowBlock), hi = std::size_t(highBlock);
+    for (const std::vector<MinMax>& level : levels_) {
+        if (lo >= hi) break;
+        if (lo & 1) result = combine(result, level[lo++]);
+        if (hi & 1) result = combine(result, level[--hi]);
+        lo >>= 1;
+        hi >>= 1;
+    }
+    return result;
+}
+
+std::vector<MinMax> EnvelopePyramid::envelope(std::int64_t viewStart, std::int64_t viewEnd, int width) const {
+    std::vector<MinMax> columns(std::size_t(std::max(width, 0)));
+    if (stream_.Count() == 0 || width <= 0) return columns;
+    const std::int64_t span = viewEnd - viewStart;
+    const auto boundary = [&](int i) { return i < 0 ? viewStart : viewStart + span * i / width; };
+    // A close view reads its points at once; a wide one asks the levels per column.
+    if (span + 1 <= std::int64_t(width) * 2 * kBlock) {
+        std::vector<std::int16_t> values(std::size_t(span + 1));
+        stream_.Samples(viewStart, span + 1, values.data());
+        for (int i = 0; i < width; ++i) {
+            const std::int64_t a = boundary(i - 1) - viewStart, b = boundary(i) - viewStart;
+            columns[std::size_t(i)] = minMaxOf(values.data() + a, b - a + 1);
+        }
+        return columns;
+    }
+    for (int i = 0; i < width; ++i) columns[std::size_t(i)] = range(boundary(i - 1), boundary(i));
+    return columns;
+}
+
+std::size_t EnvelopePyramid::footprint() const {
+    std::size_t bytes = 0;
+    for (const auto& level : levels_) bytes += level.capacity() * sizeof(MinMax);
+    return bytes;
+}
+
+}  // namespace nerq::wavecompare
