@@ -52,6 +52,12 @@ KurvisMacro parseKurvisMacro(const std::string& batch) {
         macro.kind = KurvisMacro::Kind::Close;
         return macro;
     }
+    if (command == "OVERLAY") {
+        const std::vector<std::string> words = parameters(line.substr(end));
+        macro.kind = KurvisMacro::Kind::Overlay;
+        macro.overlay = words.empty() || words[0] != "0";
+        return macro;
+    }
     if (command == "SHOW1" || command == "SHOW2") {
         if (end < line.size() && line[end] == ' ') ++end;
         const std::vector<std::string> words = parameters(line.substr(end));

@@ -24,6 +24,9 @@ TEST(KurvisMacro, Commands) {
         {"[CLOSE]", {Kind::Show, std::nullopt, std::nullopt}},  // another word only shows the window
         {"[SHOW3 a.wav]", {Kind::Show, std::nullopt, std::nullopt}},
         {"", {Kind::Show, std::nullopt, std::nullopt}},
+        {"[OVERLAY]", {Kind::Overlay, std::nullopt, std::nullopt, true}},
+        {"[overlay 1]", {Kind::Overlay, std::nullopt, std::nullopt, true}},
+        {"[OVERLAY 0]", {Kind::Overlay, std::nullopt, std::nullopt, false}},
         {"]", {Kind::Show, std::nullopt, std::nullopt}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseKurvisMacro(c.batch), c.expected) << c.batch;
