@@ -263,6 +263,17 @@ bool KurvisWindow::RunMacro(const std::string& batch) {
     return true;
 }
 
+std::string KurvisWindow::CurvesText() const {
+    std::string text;
+    for (const Curve& curve : curves_) {
+        text += curve.own ? "eigene Aufnahme " : "Referenzkurve ";
+        const wavecompare::TSampleStreamWav* stream = curve.view->Stream();
+        text += stream ? std::to_string(stream->Count()) + " " + std::to_string(stream->Rate()) : "-";
+        text += "\n";
+    }
+    return text;
+}
+
 void KurvisWindow::ConversationClosed() {
     if (closeRequested_) close();
 }

@@ -49,6 +49,9 @@ public:
     void SetOverlay(bool on);
     // Shows the window, restored and on top.
     void BringToFront();
+    // What the two views show, one line each: "Referenzkurve" or "eigene Aufnahme", the number
+    // of sample points and the rate ("-" for a view without a curve). Scripts ask for it.
+    std::string CurvesText() const;
 
     // For tests and the screenshot: the parts as they stand.
     TWavOszi* Reference() const { return curves_[0].view; }

@@ -126,6 +126,7 @@ TEST_F(Kurvis, ShowMacroLoadsBothFilesAndShowsTheWindow) {
     EXPECT_EQ(w.Reference()->Stream()->FormatIndex(), wavecompare::kFormat16Stereo);  // the mean of both
     EXPECT_EQ(count(w.Own()), 7000);
     EXPECT_EQ(w.PathPanel()->text(), QString::fromStdString(reference));
+    EXPECT_EQ(w.CurvesText(), "Referenzkurve 5000 22050\neigene Aufnahme 7000 22050\n");
 }
 
 TEST_F(Kurvis, CloseMacroClosesWhenTheConversationEnds) {

@@ -34,6 +34,7 @@ constexpr const char* kHelp =
     "  [SHOW1 REFERENZ.WAV EIGENE.WAV]   zeigt diese beiden Dateien\n"
     "  [OVERLAY] / [OVERLAY 0]          beide Kurven \u00fcberlagert / untereinander\n"
     "  [C]                              schlie\u00dft das Fenster, wenn die Unterhaltung endet\n"
+    "  Anfrage \"Kurven\"                 Samples und Abtastrate beider Kurven\n"
     "Jede Datei wird neu gezeigt, sobald sie sich ge\u00e4ndert hat und fertig geschrieben ist.\n"
     "  --help, -h    diese Hilfe\n"
     "  --version     die Version\n";
@@ -77,7 +78,10 @@ int run(const Files& files) {
     dde::ConversationServer server("Kurvis", "Macro",
                                    {.execute = [&window](const std::string& batch) { return window.RunMacro(batch); },
                                     .poke = {},
-                                    .request = {},
+                                    .request = [&window](const std::string& item) -> std::optional<std::string> {
+                                        if (item != "Kurven") return std::nullopt;
+                                        return window.CurvesText();
+                                    },
                                     .disconnect = [&window] { window.ConversationClosed(); }});
     window.BringToFront();
     const int code = QApplication::exec();
