@@ -61,13 +61,18 @@ void OverlayView::paintEvent(QPaintEvent*) {
     drawCurve(painter, wavecompare::overlayColumns(reference_, axis, width()), kReferenceColour, top, height);
     drawCurve(painter, wavecompare::overlayColumns(own_, axis, width()), kOwnColour, top, height);
 
-    painter.setPen(kReferenceColour);
-    painter.drawText(QRect(6, 0, width() / 3, kLegendHeight), Qt::AlignVCenter | Qt::AlignLeft, "Referenzkurve");
-    painter.setPen(kOwnColour);
-    painter.drawText(QRect(6 + width() / 3, 0, width() / 3, kLegendHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                     "eigene Aufnahme");
+    // The legend on the left, the comparison in words after it, cut when the room ends.
+    int x = 6;
+    for (const auto& [name, colour] : {std::pair{QString("Referenzkurve"), kReferenceColour},
+                                       std::pair{QString("eigene Aufnahme"), kOwnColour}}) {
+        painter.fillRect(QRect(x, kLegendHeight / 2 - 4, 8, 8), colour);
+        painter.setPen(colour);
+        painter.drawText(QRect(x + 12, 0, width(), kLegendHeight), Qt::AlignVCenter | Qt::AlignLeft, name);
+        x += 12 + painter.fontMetrics().horizontalAdvance(name) + 16;
+    }
     painter.setPen(QColor(0x30, 0x30, 0x30));
-    painter.drawText(QRect(0, 0, width() - 6, kLegendHeight), Qt::AlignVCenter | Qt::AlignRight, Summary());
+    const QString summary = painter.fontMetrics().elidedText(Summary(), Qt::ElideRight, std::max(width() - x - 6, 0));
+    painter.drawText(QRect(x, 0, width() - x - 6, kLegendHeight), Qt::AlignVCenter | Qt::AlignRight, summary);
 }
 
 }  // namespace nerq::kurvis
