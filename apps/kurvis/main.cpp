@@ -31,7 +31,7 @@ constexpr const char* kHelp =
     "Der Kurvenvergleich: zeigt das Referenzmuster und die eigene Aufnahme als Oszillogramme\n"
     "und spielt beide ab. Ohne Dateien: ~TWA0001.WAV und pupil.wav im tempor\u00e4ren Ordner.\n"
     "Bedient die Unterhaltung Kurvis/Macro auf dem Sitzungsbus:\n"
-    "  [SHOW1 REFERENZ.WAV EIGENE.WAV]   zeigt diese beiden Dateien\n"
+    "  [SHOW1 REFERENZ.WAV EIGENE.WAV]  zeigt diese beiden Dateien\n"
     "  [OVERLAY] / [OVERLAY 0]          beide Kurven \u00fcberlagert / untereinander\n"
     "  [C]                              schlie\u00dft das Fenster, wenn die Unterhaltung endet\n"
     "  Anfrage \"Kurven\"                 Samples und Abtastrate beider Kurven\n"
