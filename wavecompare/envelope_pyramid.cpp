@@ -1,6 +1,8 @@
 #include "wavecompare/envelope_pyramid.h"
 
 #include <algorithm>
+#include <functional>
+#include <thread>
 
 namespace nerq::wavecompare {
 namespace {
@@ -18,21 +20,37 @@ MinMax minMaxOf(const std::int16_t* values, std::int64_t n) {
 
 constexpr MinMax kNone{INT16_MAX, INT16_MIN};
 
+// Fills the pairs of the blocks first .. last - 1 of the lowest level.
+void fillLowestLevel(TSampleStream& stream, std::vector<MinMax>& level, std::int64_t first, std::int64_t last) {
+    constexpr std::int64_t kPieceBlocks = 1024;
+    const std::int64_t count = stream.Count();
+    std::vector<std::int16_t> piece(std::size_t(kPieceBlocks * EnvelopePyramid::kBlock));
+    for (std::int64_t b = first; b < last; b += kPieceBlocks) {
+        const std::int64_t start = b * EnvelopePyramid::kBlock;
+        const std::int64_t n = std::min(std::min(kPieceBlocks, last - b) * EnvelopePyramid::kBlock, count - start);
+        stream.Samples(start, n, piece.data());
+        for (std::int64_t k = 0; k * EnvelopePyramid::kBlock < n; ++k)
+            level[std::size_t(b + k)] = minMaxOf(piece.data() + k * EnvelopePyramid::kBlock,
+                                                 std::min(EnvelopePyramid::kBlock, n - k * EnvelopePyramid::kBlock));
+    }
+}
+
 }  // namespace
 
 EnvelopePyramid::EnvelopePyramid(TSampleStream& stream) : stream_(stream) {
     const std::int64_t count = stream.Count();
     const std::int64_t blocks = (count + kBlock - 1) / kBlock;
     std::vector<MinMax> level(static_cast<std::size_t>(blocks));
-    constexpr std::int64_t kPieceBlocks = 1024;
-    std::vector<std::int16_t> piece(std::size_t(kPieceBlocks * kBlock));
-    for (std::int64_t b = 0; b < blocks; b += kPieceBlocks) {
-        const std::int64_t first = b * kBlock;
-        const std::int64_t n = std::min(kPieceBlocks * kBlock, count - first);
-        stream.Samples(first, n, piece.data());
-        for (std::int64_t k = 0; k * kBlock < n; ++k)
-            level[std::size_t(b + k)] = minMaxOf(piece.data() + k * kBlock, std::min(kBlock, n - k * kBlock));
-    }
+    // A long sound is read by a few threads at once, each its own stretch; a short one at once.
+    constexpr std::int64_t kBlocksPerThread = 1 << 14;
+    const std::int64_t threads =
+        std::clamp<std::int64_t>(blocks / kBlocksPerThread, 1, std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, 4));
+    std::vector<std::thread> helpers;
+    const std::int64_t share = (blocks + threads - 1) / threads;
+    for (std::int64_t t = 1; t < threads; ++t)
+        helpers.emplace_back(fillLowestLevel, std::ref(stream), std::ref(level), t * share, std::min(blocks, (t + 1) * share));
+    fillLowestLevel(stream, level, 0, std::min(blocks, share));
+    for (std::thread& helper : helpers) helper.join();
     levels_.push_back(std::move(level));
     while (levels_.back().size() > 1) {
         const std::vector<MinMax>& below = levels_.back();

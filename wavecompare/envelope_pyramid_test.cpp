@@ -57,6 +57,22 @@ TEST(EnvelopePyramid, ColumnsAtEveryZoomLevel) {
     }
 }
 
+// A long sound is read by several threads, each its own stretch: the seams must not show.
+TEST(EnvelopePyramid, ALongSoundReadInStretches) {
+    const std::size_t count = (std::size_t(1) << 23) + 12345;
+    std::vector<std::int16_t> values(count);
+    for (std::size_t i = 0; i < count; ++i) values[i] = std::int16_t(int(i * 2654435761u >> 16) - 32768);
+    values[count / 2] = 32767;  // at the seam of two threads
+    values[count / 2 - 1] = -32768;
+    values[count - 1] = -32768;
+    Shown shown(values);
+    const std::int64_t last = std::int64_t(count) - 1;
+    const std::int64_t half = std::int64_t(count / 2);
+    for (auto [a, b] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {0, last}, {half - 300, half + 300}, {half, half}, {half - 1, half - 1}, {last - 1000, last}, {1, half - 2}})
+        ASSERT_EQ(shown.pyramid.range(a, b), bruteForce(values, a, b)) << a << ".." << b;
+}
+
 TEST(EnvelopePyramid, AnEmptyStreamGivesZeros) {
     TSampleStreamBuf empty(kFormat16Mono, 22050, {});
     EnvelopePyramid pyramid(empty);

@@ -1,6 +1,7 @@
 #include "wavecompare/sample_stream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "common/env/message_box.h"
@@ -9,7 +10,17 @@
 namespace nerq::wavecompare {
 namespace {
 
-std::int16_t le16(const unsigned char* p) { return std::int16_t(p[0] | p[1] << 8); }
+// A 16-bit little-endian value; on little-endian hosts one load, which lets the loops below
+// be vectorised.
+std::int16_t le16(const unsigned char* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::int16_t value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+    } else {
+        return std::int16_t(p[0] | p[1] << 8);
+    }
+}
 
 }  // namespace
 

@@ -34,6 +34,7 @@ public:
         return 1;
     }
     // The values of the points first .. first + n - 1 into `out`; points outside the stream give 0.
+    // The streams below may be asked from several threads at once (they read without a window).
     virtual void Samples(std::int64_t first, std::int64_t n, std::int16_t* out);
 
 protected:

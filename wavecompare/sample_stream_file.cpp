@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "common/stream/regular_file.h"
 #include "common/text/nerq_error.h"
@@ -72,7 +73,8 @@ SampleRun TSampleStreamFile::Access(std::int64_t first, std::int64_t count) {
 
 void TSampleStreamFile::Samples(std::int64_t first, std::int64_t n, std::int16_t* out) {
     constexpr std::int64_t kPiece = 1 << 18;  // frames per read: large reads, bounded memory
-    std::vector<unsigned char> bytes;
+    std::unique_ptr<unsigned char[]> bytes;  // not zeroed: every byte is read or set
+    std::int64_t room = 0;
     while (n > 0) {
         if (first < 0 || first >= count_) {
             *out++ = 0;
@@ -81,9 +83,12 @@ void TSampleStreamFile::Samples(std::int64_t first, std::int64_t n, std::int16_t
             continue;
         }
         const std::int64_t piece = std::min({n, count_ - first, kPiece});
-        bytes.resize(std::size_t(piece * frameSize_));
-        readFrames(first, piece, bytes.data());
-        decodeFrames(format_, bytes.data(), piece, out);
+        if (room < piece) {
+            bytes.reset(new unsigned char[std::size_t(piece * frameSize_)]);
+            room = piece;
+        }
+        readFrames(first, piece, bytes.get());
+        decodeFrames(format_, bytes.get(), piece, out);
         out += piece;
         first += piece;
         n -= piece;
