@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/kurvis/wav_oszi.h"
+#include "wavecompare/view/wav_oszi.h"
 #include "audio/bytes.h"
 #include "audio/wav_file.h"
 #include "wavecompare/loaded_sound.h"
@@ -69,13 +69,13 @@ void dropPages(const std::string& file) {
 
 struct ShownHour {
     std::unique_ptr<wavecompare::LoadedSound> sound;
-    std::unique_ptr<kurvis::TWavOszi> view;
+    std::unique_ptr<wavecompare::view::TWavOszi> view;
 };
 
 ShownHour showHour(int width) {
     ShownHour shown;
     shown.sound = std::move(wavecompare::loadSound(hourFile()).sound);
-    shown.view = std::make_unique<kurvis::TWavOszi>(nullptr);
+    shown.view = std::make_unique<wavecompare::view::TWavOszi>(nullptr);
     shown.view->resize(width, 200);
     shown.view->SetShowStatus(false);
     shown.view->SetShowMonitorShape(false);

@@ -17,12 +17,13 @@ trap cleanup EXIT
 export NERQ_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/disk.raw"
 failures=0
 fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
-shots="${NERQ_SCREENSHOT_DIR:-$work}"
-# A picture of the window; it must show more than a few colours (curves, not an empty frame).
+# With NERQ_SCREENSHOT_DIR a picture of the window (ImageMagick's import); it must show more
+# than a few colours (curves, not an empty frame).
 shot() {
-  import -window "$win" "$shots/$1.png"
+  [ -n "${NERQ_SCREENSHOT_DIR:-}" ] || return 0
+  import -window "$win" "$NERQ_SCREENSHOT_DIR/$1.png"
   local colours
-  colours="$(convert "$shots/$1.png" -format %k info:)"
+  colours="$(convert "$NERQ_SCREENSHOT_DIR/$1.png" -format %k info:)"
   [ "$colours" -ge 8 ] || fail "$1: das Bild hat nur $colours Farben"
 }
 

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "apps/kurvis/oszi_view.h"
-#include "apps/kurvis/overlay_view.h"
-#include "apps/kurvis/wav_oszi.h"
+#include "wavecompare/view/oszi_view.h"
+#include "wavecompare/view/overlay_view.h"
+#include "wavecompare/view/wav_oszi.h"
 #include "audio/sound_file_check.h"
 #include "audio/waver.h"
 #include "common/env/settings.h"

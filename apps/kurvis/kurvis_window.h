@@ -22,10 +22,15 @@ namespace nerq::audio {
 class TWaver;
 }
 
-namespace nerq::kurvis {
-
+namespace nerq::wavecompare::view {
 class OverlayView;
 class TWavOszi;
+}  // namespace nerq::wavecompare::view
+
+namespace nerq::kurvis {
+
+using wavecompare::view::OverlayView;
+using wavecompare::view::TWavOszi;
 
 // Where the window keeps its settings, relative to the program key.
 inline constexpr const char* kSettingsPlace = "_Kurvis";

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "apps/kurvis/oszi_view.h"
-#include "apps/kurvis/overlay_view.h"
-#include "apps/kurvis/wav_oszi.h"
+#include "wavecompare/view/oszi_view.h"
+#include "wavecompare/view/overlay_view.h"
+#include "wavecompare/view/wav_oszi.h"
 #include "audio/audio_test_util.h"
 #include "audio/fake_wave_device.h"
 #include "audio/waver.h"

@@ -16,7 +16,7 @@ namespace nerq::audio {
 class TWaver;
 }
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 
 class TFullOszi;
 class TWOszi;
@@ -70,4 +70,4 @@ private:
     bool updatingScroll_ = false;
 };
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view

@@ -12,7 +12,7 @@ class QMenu;
 class QAction;
 class QTimer;
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 
 class TOszi : public QWidget {
     Q_OBJECT
@@ -84,4 +84,4 @@ protected:
     void paintBackground(QPainter& painter) override;
 };
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view

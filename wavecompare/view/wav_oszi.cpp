@@ -1,4 +1,4 @@
-#include "apps/kurvis/wav_oszi.h"
+#include "wavecompare/view/wav_oszi.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "apps/kurvis/oszi_view.h"
+#include "wavecompare/view/oszi_view.h"
 #include "audio/waver.h"
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 namespace {
 
 QFrame* loweredPanel(QWidget* view, QWidget* parent) {
@@ -144,4 +144,4 @@ void TWavOszi::scrolled(int action) {
     updateStatus();
 }
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view

@@ -1,9 +1,9 @@
-#include "apps/kurvis/overlay_view.h"
+#include "wavecompare/view/overlay_view.h"
 
 #include <QPainter>
 #include <cmath>
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 namespace {
 
 constexpr int kLegendHeight = 18;
@@ -75,4 +75,4 @@ void OverlayView::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(x, 0, width() - x - 6, kLegendHeight), Qt::AlignVCenter | Qt::AlignRight, summary);
 }
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view

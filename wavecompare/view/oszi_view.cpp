@@ -1,4 +1,4 @@
-#include "apps/kurvis/oszi_view.h"
+#include "wavecompare/view/oszi_view.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 
 TOszi::TOszi(wavecompare::OsziModel& model, QWidget* parent)
     : QWidget(parent), model_(model), menu_(new QMenu(this)), dragTimer_(new QTimer(this)) {
@@ -134,4 +134,4 @@ void TFullOszi::paintBackground(QPainter& painter) {
     painter.fillRect(QRect(from, 0, std::max(to - from, 1), height()), QColor(0xC0, 0xD0, 0xD0));
 }
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view

@@ -6,7 +6,7 @@
 
 #include "wavecompare/overlay.h"
 
-namespace nerq::kurvis {
+namespace nerq::wavecompare::view {
 
 class OverlayView : public QWidget {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     wavecompare::OverlayCurve own_;
 };
 
-}  // namespace nerq::kurvis
+}  // namespace nerq::wavecompare::view
