@@ -68,6 +68,12 @@ TWavOszi::TWavOszi(QWidget* parent) : QWidget(parent) {
     main_->onAfterPaint = [this] { updateStatus(); };
     full_->onPlayView = [this] { PlayView(); };
     model_.Full().onRepaint = [this] { full_->update(); };
+    // The scroll bar and the status follow every change at once, not only the next painting:
+    // a scroll step right after a zoom starts from the new view.
+    model_.Main().onRepaint = [this] {
+        main_->update();
+        updateStatus();
+    };
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &TWavOszi::scrolled);
     SetSound(nullptr);
 }
@@ -86,8 +92,9 @@ void TWavOszi::SetSound(const wavecompare::LoadedSound* sound) {
 
 void TWavOszi::SetShowStatus(bool show) { statusBar_->setVisible(show); }
 void TWavOszi::SetShowMonitorShape(bool show) { fullPanel_->setVisible(show); }
-void TWavOszi::SetOsziMainHeight(int height) { mainPanel_->setMinimumHeight(std::min(height, 20)); }
-void TWavOszi::SetOsziFullHeight(int height) { splitter_->setSizes({std::max(splitter_->height() - height, 20), height}); }
+// The main panel takes the room the overview leaves; both heights are where the splitter starts.
+void TWavOszi::SetOsziMainHeight(int height) { splitter_->setSizes({height, splitter_->sizes().value(1, 41)}); }
+void TWavOszi::SetOsziFullHeight(int height) { splitter_->setSizes({splitter_->sizes().value(0, 64), height}); }
 
 void TWavOszi::SetFocus() { setFocus(Qt::MouseFocusReason); }
 
