@@ -5,14 +5,6 @@
 
 namespace nerq::wavecompare {
 
-std::int64_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
-    if (c == 0) return -1;
-    const std::int64_t product = a * b;
-    const bool negative = (product < 0) != (c < 0);
-    const std::int64_t q = (std::llabs(product) + std::llabs(c) / 2) / std::llabs(c);
-    return negative ? -q : q;
-}
-
 OsziModel::OsziModel(int width) : width_(std::max(width, 1)), envelope_(std::size_t(width_)) {}
 
 void OsziModel::repaint() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "wavecompare/envelope_pyramid.h"
+#include "wavecompare/mul_div.h"
 #include "wavecompare/sample_stream.h"
 
 namespace nerq::wavecompare {
@@ -107,8 +108,5 @@ private:
     int downX_ = 0;
     std::int64_t downSample_ = 0;
 };
-
-// MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
-std::int64_t mulDiv(std::int64_t a, std::int64_t b, std::int64_t c);
 
 }  // namespace nerq::wavecompare
