@@ -61,6 +61,23 @@ EnvelopePyramid::EnvelopePyramid(TSampleStream& stream) : stream_(stream) {
     }
 }
 
+void EnvelopePyramid::Refresh(std::int64_t first, std::int64_t last) {
+    if (levels_.empty() || levels_[0].empty()) return;
+    const std::int64_t blocks = std::int64_t(levels_[0].size());
+    std::int64_t low = std::clamp<std::int64_t>(first / kBlock, 0, blocks - 1);
+    std::int64_t high = std::clamp<std::int64_t>(last / kBlock, low, blocks - 1);
+    fillLowestLevel(stream_, levels_[0], low, high + 1);
+    for (std::size_t l = 1; l < levels_.size(); ++l) {
+        low /= 2;
+        high /= 2;
+        const std::vector<MinMax>& below = levels_[l - 1];
+        for (std::int64_t j = low; j <= high; ++j) {
+            const std::size_t left = std::size_t(2 * j);
+            levels_[l][std::size_t(j)] = left + 1 < below.size() ? combine(below[left], below[left + 1]) : below[left];
+        }
+    }
+}
+
 MinMax EnvelopePyramid::readRange(std::int64_t first, std::int64_t last) const {
     std::vector<std::int16_t> values(std::size_t(last - first + 1));
     stream_.Samples(first, last - first + 1, values.data());

@@ -30,6 +30,9 @@ public:
     // p(i-1) to p(i), p(i) = viewStart + (viewEnd - viewStart) * i / width, p(-1) = viewStart.
     std::vector<MinMax> envelope(std::int64_t viewStart, std::int64_t viewEnd, int width) const;
 
+    // Reads the points first .. last again after they were changed.
+    void Refresh(std::int64_t first, std::int64_t last);
+
     // Bytes the levels take, for the memory budget.
     std::size_t footprint() const;
 

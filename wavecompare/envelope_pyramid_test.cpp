@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "common/stream/test_folder.h"
+#include "wavecompare/sample_stream_file.h"
 #include "wavecompare/wavecompare_test_util.h"
 
 namespace nerq::wavecompare {
@@ -71,6 +74,21 @@ TEST(EnvelopePyramid, ALongSoundReadInStretches) {
     for (auto [a, b] : std::vector<std::pair<std::int64_t, std::int64_t>>{
              {0, last}, {half - 300, half + 300}, {half, half}, {half - 1, half - 1}, {last - 1000, last}, {1, half - 2}})
         ASSERT_EQ(shown.pyramid.range(a, b), bruteForce(values, a, b)) << a << ".." << b;
+}
+
+// Points changed in the file are read again: the levels above them follow.
+TEST(EnvelopePyramid, RefreshedAfterAChange) {
+    stream::TestFolder folder;
+    auto values = soundLike(100000);
+    const std::string file = folder.write("a.wav", le16Bytes(values));
+    TSampleStreamFile stream(kFormat16Mono, 8000, 200000, 0, file);
+    EnvelopePyramid pyramid(stream);
+    values[70000] = 32767;
+    values[70001] = -32768;
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(140000).write(le16Bytes({32767, -32768}).data(), 4);
+    pyramid.Refresh(70000, 70001);
+    for (auto [a, b] : std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 99999}, {69000, 71000}, {60000, 69999}})
+        EXPECT_EQ(pyramid.range(a, b), bruteForce(values, a, b)) << a << ".." << b;
 }
 
 TEST(EnvelopePyramid, AnEmptyStreamGivesZeros) {

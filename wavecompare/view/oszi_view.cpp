@@ -96,11 +96,8 @@ TWOszi::TWOszi(wavecompare::OsziModel& model, QWidget* parent) : TOszi(model, pa
     menu_->addSeparator();
     addItem("Zoom Block\tZ", [this] { model_.ZoomBlock(); });
     addItem("ganzes Sample\tA", [this] { model_.WholeSample(); });
-    // The volume items need a handler that asks the learner; this program offers none.
-    volume_ = addItem("Lautst\u00e4rke im Block", [] {});
-    normalise_ = addItem("Block normalisieren", [] {});
-    volume_->setEnabled(false);
-    normalise_->setEnabled(false);
+    volume_ = addItem("Lautst\u00e4rke im Block", [this] { changeVolume(VolumeMode::Change); });
+    normalise_ = addItem("Block normalisieren", [this] { changeVolume(VolumeMode::Normalise); });
     menu_->addSeparator();
     addItem("Wiedergabe Block\tEnter", [this] {
         if (onPlayBlock) onPlayBlock();
@@ -108,6 +105,18 @@ TWOszi::TWOszi(wavecompare::OsziModel& model, QWidget* parent) : TOszi(model, pa
     addItem("Stop Play\tESC", [this] {
         if (onStopPlay) onStopPlay();
     });
+}
+
+void TWOszi::changeVolume(VolumeMode mode) {
+    TSampleStreamWav* stream = model_.Stream();
+    if (!onVolumeRequest || !stream) return;
+    const std::int64_t first = model_.BlockStart(), last = model_.BlockEnd();
+    const int peak = stream->PeakOfBlock(first, last);
+    const std::optional<VolumeLevels> levels = onVolumeRequest(mode, peak);
+    if (!levels) return;
+    if (mode == VolumeMode::Normalise) stream->ScaleBlock(first, last, peak, levels->newLevel * 95 / 100);
+    else stream->ScaleBlock(first, last, levels->oldLevel, levels->newLevel);
+    if (onVolumeChanged) onVolumeChanged(first, last);
 }
 
 void TWOszi::AfterPaint() {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "wavecompare/oszi_model.h"
 
@@ -62,6 +63,18 @@ public:
 
     QAction* VolumeItem() const { return volume_; }
     QAction* NormaliseItem() const { return normalise_; }
+
+    enum class VolumeMode { Change, Normalise };
+    struct VolumeLevels {
+        int oldLevel;
+        int newLevel;
+    };
+    // The owner's question about a volume change of the block, given the block's peak: the two
+    // levels to scale by (Change), or in newLevel the value the peak is to reach (Normalise, of
+    // which 95 % are taken); nothing when the learner declines. Without it both items do nothing.
+    std::function<std::optional<VolumeLevels>(VolumeMode mode, int peak)> onVolumeRequest;
+    // The points first .. last were changed in the file.
+    std::function<void(std::int64_t first, std::int64_t last)> onVolumeChanged;
     std::function<void()> onPlayBlock;
     std::function<void()> onStopPlay;
     std::function<void()> onAfterPaint;
@@ -70,6 +83,8 @@ protected:
     void AfterPaint() override;
 
 private:
+    void changeVolume(VolumeMode mode);
+
     QAction* volume_;
     QAction* normalise_;
 };

@@ -67,6 +67,12 @@ TWavOszi::TWavOszi(QWidget* parent) : QWidget(parent) {
     main_->onStopPlay = [this] { StopPlay(); };
     main_->onAfterPaint = [this] { updateStatus(); };
     full_->onPlayView = [this] { PlayView(); };
+    main_->onVolumeChanged = [this](std::int64_t first, std::int64_t last) {
+        if (!sound_) return;
+        sound_->pyramid->Refresh(first, last);  // both views drawn anew from the changed file
+        model_.Main().SetView(model_.Main().ViewStart(), model_.Main().ViewEnd());
+        model_.Full().SetView(model_.Full().ViewStart(), model_.Full().ViewEnd());
+    };
     model_.Full().onRepaint = [this] { full_->update(); };
     // The scroll bar and the status follow every change at once, not only the next painting:
     // a scroll step right after a zoom starts from the new view.
@@ -85,7 +91,8 @@ TWavOszi::~TWavOszi() {
 
 QLabel* TWavOszi::StatusPanel(int i) const { return panels_[i]; }
 
-void TWavOszi::SetSound(const wavecompare::LoadedSound* sound) {
+void TWavOszi::SetSound(wavecompare::LoadedSound* sound) {
+    sound_ = sound;
     model_.SetStream(sound ? sound->stream.get() : nullptr, sound ? sound->pyramid.get() : nullptr);
     updateStatus();
 }

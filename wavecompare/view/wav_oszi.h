@@ -28,7 +28,7 @@ public:
     ~TWavOszi() override;
 
     // The recording shown (kept by the caller while it is shown); none clears the view.
-    void SetSound(const wavecompare::LoadedSound* sound);
+    void SetSound(wavecompare::LoadedSound* sound);
     wavecompare::TSampleStreamWav* Stream() const { return model_.Stream(); }
 
     void SetShowStatus(bool show);
@@ -58,6 +58,7 @@ private:
     void scrolled(int action);
 
     wavecompare::WavOsziModel model_;
+    wavecompare::LoadedSound* sound_ = nullptr;
     audio::TWaver* waver_ = nullptr;
     QSplitter* splitter_;
     QFrame* mainPanel_;

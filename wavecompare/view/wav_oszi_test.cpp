@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "audio/fake_wave_device.h"
+#include "common/env/message_box.h"
 #include "audio/waver.h"
 #include "platform/loop/simple_loop.h"
 #include "wavecompare/view/oszi_view.h"
@@ -98,6 +99,22 @@ TEST_F(WavOszi, PopUpMenus) {
                                  "-", "Wiedergabe Block\tEnter", "Stop Play\tESC"}));
     EXPECT_EQ(full, (QStringList{"linke Blockgrenze", "rechte Blockgrenze", "-", "ganzes Sample\tA",
                                  "Wiedergabe Ausschnitt"}));
+}
+
+// The volume items ask the owner; a buffer stream cannot change its volume and says so.
+TEST_F(WavOszi, VolumeItemsAskTheOwner) {
+    env::RecordedMessages boxes;
+    view.MainView()->VolumeItem()->trigger();  // nobody to ask: nothing happens
+    EXPECT_TRUE(boxes.messages().empty());
+    int askedPeak = -1;
+    view.MainView()->onVolumeRequest = [&](TWOszi::VolumeMode, int peak) -> std::optional<TWOszi::VolumeLevels> {
+        askedPeak = peak;
+        return TWOszi::VolumeLevels{100, 50};
+    };
+    view.MainView()->NormaliseItem()->trigger();
+    EXPECT_EQ(askedPeak, 1);  // the buffer stream knows no peak
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0], "Lautst\xE4rke\xE4nderung f\xFCr diesen Sample-Typ nicht implementiert");
 }
 
 TEST_F(WavOszi, ClearedItShowsNothing) {
