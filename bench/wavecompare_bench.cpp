@@ -1,5 +1,5 @@
 // The waveform comparison window on an hour of CD-quality sound (44.1 kHz, 16-bit stereo,
-// 635 MB, made by the benchmark on first use in the temporary folder):
+// 635 MB, made by the benchmark in the temporary folder and removed at its end):
 // - opening it and painting the first frame of a 600-column view, from the page cache and with
 //   the file's pages dropped first; counters: the heap the open sound and its view hold (the
 //   envelope pyramid and buffers; the file is never read whole), also as a share of the file;
@@ -146,5 +146,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "nerq-bench-kurvis-hour.wav", ignored);
     return 0;
 }

@@ -2,8 +2,9 @@
 # kurvis end to end on a private session bus (run under dbus-run-session), as the viewer drives
 # it: a macro points the running window at two recordings of the sample dictionary (one path
 # with a blank), rewriting one of them on disk shows the new curve within a second, macros with
-# missing files or folders change nothing and break nothing, "[C]" and the end of the
-# conversation close the window, which stores its settings.
+# missing files or folders change nothing and break nothing, a second start hands its files to
+# the running window, "[C]" and the end of the conversation close the window, which stores its
+# settings.
 #   kurvis_e2e_test.sh KURVIS QUOREL-HOST NERQ-SAY DICTIONARY-FOLDER
 set -euo pipefail
 kurvis="$1" quorel="$2" say="$3" dict="$4/RUSSWB??.AIX"
@@ -57,6 +58,11 @@ for macro in "[SHOW1 $work/gibt-es-nicht.wav $work]" "[SHOW1 $work \"$work/mit b
 done
 [ "$(curves)" = "$before" ] || fail "falsche Pfade haben die Kurven verändert: $(curves)"
 kill -0 "$pid" || fail "Kurvis lebt nicht mehr"
+
+# A second start hands its files to the running window and ends.
+"$kurvis" "$own" "$ref" >"$work/second.log" 2>&1 || fail "der zweite Start endete mit Status $?: $(cat "$work/second.log")"
+expected="Referenzkurve $(points "$own") 22050"$'\n'"eigene Aufnahme $(points "$ref") 22050"
+[ "$(curves)" = "$expected" ] || fail "der zweite Start hat die Dateien nicht übergeben: $(curves)"
 
 # "[C]" alone does nothing; with the end of the conversation the window closes.
 "$quorel" exec Kurvis Macro "[C]" || fail "[C] nicht angenommen"

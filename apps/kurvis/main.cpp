@@ -17,6 +17,7 @@
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
 #include "platform/dde/bus.h"
+#include "platform/dde/conversation_client.h"
 #include "platform/dde/conversation_server.h"
 #include "platform/loop/qt/qt_loop.h"
 #include "tools/common/command_line.h"
@@ -44,6 +45,7 @@ const tools::ToolInfo kTool{"kurvis", kHelp, 2};
 struct Files {
     std::string reference;
     std::string own;
+    bool named = false;  // given on the command line
 };
 
 std::string inTemporaryFolder(const char* name) {
@@ -63,9 +65,23 @@ std::optional<int> answerCommandLine(int argc, char** argv, Files& files) {
         names.push_back(arg);
     }
     if (names.size() > 2) return tools::usageError(kTool, "h\u00f6chstens zwei Dateien");
+    files.named = !names.empty();
     files.reference = names.size() > 0 ? names[0] : inTemporaryFolder("~TWA0001.WAV");
     files.own = names.size() > 1 ? names[1] : inTemporaryFolder("pupil.wav");
     return std::nullopt;
+}
+
+// A window that already runs shows the files named here (or just comes to the front); true when
+// it took them.
+bool handedToRunningWindow(const Files& files) {
+    const dde::ConversationClient running("Kurvis", "Macro");
+    const std::string macro =
+        files.named ? "[SHOW1 \"" + files.reference + "\" \"" + files.own + "\"]" : std::string("[S]");
+    if (!running.executeAndWait(macro).ok()) return false;
+    running.disconnectAndWait();
+    std::fprintf(stderr, "kurvis: l\u00e4uft bereits; das Fenster dort zeigt %s.\n",
+                 files.named ? "die Dateien" : "sich");
+    return true;
 }
 
 int run(const Files& files) {
@@ -101,6 +117,7 @@ int main(int argc, char** argv) {
     env::setCommandLine(argc, argv);
     env::setProgramKey(env::programKeyForFile("Kurvis.exe"));
     try {
+        if (handedToRunningWindow(files)) return 0;
         return run(files);
     } catch (const NerqError& error) {  // no bus, or another window serves it
         std::fprintf(stderr, "kurvis: %s\n", text::toDisplayUtf8(error.what(), text::CodePage::Western1252).c_str());
