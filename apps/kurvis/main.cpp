@@ -79,8 +79,8 @@ bool handedToRunningWindow(const Files& files) {
         files.named ? "[SHOW1 \"" + files.reference + "\" \"" + files.own + "\"]" : std::string("[S]");
     if (!running.executeAndWait(macro).ok()) return false;
     running.disconnectAndWait();
-    std::fprintf(stderr, "kurvis: l\u00e4uft bereits; das Fenster dort zeigt %s.\n",
-                 files.named ? "die Dateien" : "sich");
+    std::fprintf(stderr, "kurvis: l\u00e4uft bereits; %s\n",
+                 files.named ? "die Dateien werden dort gezeigt." : "das Fenster kommt nach vorn.");
     return true;
 }
 
