@@ -279,9 +279,10 @@ void KurvisWindow::ConversationClosed() {
 }
 
 void KurvisWindow::BringToFront() {
-    if (isMinimized()) showNormal();
+    if (!shownOnce_ && windowState_ == 2) showMaximized();  // as it was left; never minimised
+    else if (isMinimized()) showNormal();
     else QMainWindow::show();
-    if (!isVisible()) ui::applyWindowState(*this, windowState_);
+    shownOnce_ = true;
     raise();
     activateWindow();
 }

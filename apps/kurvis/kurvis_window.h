@@ -108,7 +108,8 @@ private:
     QAction* onTopAction_ = nullptr;
     QAction* overlayAction_ = nullptr;
     QTimer* checkTimer_ = nullptr;
-    int windowState_ = 0;
+    int windowState_ = 0;  // as stored: 0 normal, 1 minimised, 2 maximised
+    bool shownOnce_ = false;
     bool closeRequested_ = false;
 };
 
