@@ -64,7 +64,7 @@ TEST(EnvelopePyramid, ColumnsAtEveryZoomLevel) {
 TEST(EnvelopePyramid, ALongSoundReadInStretches) {
     const std::size_t count = (std::size_t(1) << 23) + 12345;
     std::vector<std::int16_t> values(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = std::int16_t(int(i * 2654435761u >> 16) - 32768);
+    for (std::size_t i = 0; i < count; ++i) values[i] = std::int16_t(std::uint16_t((i * 2654435761u) >> 16));
     values[count / 2] = 32767;  // at the seam of two threads
     values[count / 2 - 1] = -32768;
     values[count - 1] = -32768;
