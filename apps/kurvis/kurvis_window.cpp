@@ -99,6 +99,9 @@ KurvisWindow::KurvisWindow(audio::TWaver* waver, const std::string& referenceFil
 
 KurvisWindow::~KurvisWindow() {
     if (waver_) waver_->Stop();  // nothing plays from a stream that is going
+    // The views outlive the sounds (widgets go with the base class): they let go first.
+    for (Curve& curve : curves_) curve.view->SetSound(nullptr);
+    overlay_->SetCurves({}, {});
 }
 
 QWidget* KurvisWindow::buildCurve(Curve& curve, const QString& panelHint, const QString& curveHint, int mainHeight) {
