@@ -4,15 +4,23 @@
 # installed, so a user who wants the programs does not wait for the tests and benchmarks.
 include(GNUInstallDirs)
 
-set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say quorel-host vokara testara)
+set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say quorel-host vokara testara kurvis
+    tonprob)
 add_custom_target(nerq_programs ALL)
 foreach(program IN LISTS NERQ_PROGRAMS)
   if(TARGET ${program})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     add_dependencies(nerq_programs ${program})
+    list(APPEND nerq_program_files $<TARGET_FILE:${program}>)
   endif()
 endforeach()
+
+# Every program answers --help and --version and names a mistyped option, without bus or screen.
+if(BUILD_TESTING AND NOT NERQ_CORE_ONLY)
+  add_test(NAME tool_conventions_cli
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/common/tool_conventions_test.sh ${PROJECT_VERSION} ${nerq_program_files})
+endif()
 
 add_dependencies(nerq_programs lingtor)
 install(TARGETS lingtor LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -2,8 +2,11 @@
 # The conventions every tool keeps: --help and -h on standard output with exit 0, --version,
 # and a wrong option named on standard error with the hint to --help and the tool's usage exit
 # code. Run without a session bus or a screen: none of this may need one.
+# Arguments: the version, then every installed program; each must have a line in the table.
 set -uo pipefail
-lingtor=$1 nerq_reg=$2 nerq_play=$3 nerq_dict=$4 nerq_say=$5 quorel_host=$6 version=$7 vokara=$8 nerq_key=$9 testara=${10}
+version=$1; shift
+declare -A program_at
+for program in "$@"; do program_at[$(basename "$program")]=$program; done
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export NERQ_REGISTRY_DIR=$(mktemp -d)
 trap 'rm -rf "$NERQ_REGISTRY_DIR"' EXIT
@@ -11,8 +14,11 @@ trap 'rm -rf "$NERQ_REGISTRY_DIR"' EXIT
 fails=0
 fail() { echo "FAIL $*"; fails=$((fails + 1)); }
 
-# name | program | a call with an unknown option | usage exit code
-while IFS='|' read -r name program bad_call usage_exit; do
+# name | a call with an unknown option | usage exit code
+while IFS='|' read -r name bad_call usage_exit; do
+  program=${program_at[$name]:-}
+  if [ -z "$program" ]; then fail "$name: not among the programs given"; continue; fi
+  unset "program_at[$name]"
   for help in --help -h; do
     out=$("$program" $help 2>/dev/null); code=$?
     [ $code -eq 0 ] || fail "$name $help: exit $code"
@@ -25,16 +31,19 @@ while IFS='|' read -r name program bad_call usage_exit; do
   grep -q -- "--frobnicate" <<<"$err" || fail "$name $bad_call: the option is not named: [$err]"
   grep -q "^Hilfe: $name --help$" <<<"$err" || fail "$name $bad_call: no hint to --help: [$err]"
   [ $fails -eq 0 ] && echo "ok   $name"
-done <<TOOLS
-lingtor|$lingtor|ipa --frobnicate дом|2
-nerq-reg|$nerq_reg|get E\\X --frobnicate|2
-nerq-play|$nerq_play|--frobnicate x.wav|2
-nerq-dict|$nerq_dict|list --frobnicate|2
-nerq-key|$nerq_key|check --frobnicate x.key|2
-nerq-say|$nerq_say|--frobnicate дом|2
-quorel-host|$quorel_host|exec --frobnicate Vokara CONVSPEAK|4
-vokara|$vokara|--frobnicate|2
-testara|$testara|--frobnicate Lektion5.key|2
+done <<'TOOLS'
+lingtor|ipa --frobnicate дом|2
+nerq-reg|get E\X --frobnicate|2
+nerq-play|--frobnicate x.wav|2
+nerq-dict|list --frobnicate|2
+nerq-key|check --frobnicate x.key|2
+nerq-say|--frobnicate дом|2
+quorel-host|exec --frobnicate Vokara CONVSPEAK|4
+vokara|--frobnicate|2
+testara|--frobnicate Lektion5.key|2
+kurvis|--frobnicate a.wav|2
+tonprob|--frobnicate|2
 TOOLS
 
+for name in "${!program_at[@]}"; do fail "$name: a program without a line in the table"; done
 [ $fails -eq 0 ]
