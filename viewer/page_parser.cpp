@@ -131,7 +131,7 @@ private:
             case RichTokenKind::GroupOpen: open(); break;
             case RichTokenKind::GroupClose: close(); break;
             case RichTokenKind::ControlWord: word(token); break;
-            case RichTokenKind::ControlSymbol: symbol(token.name.front()); break;
+            case RichTokenKind::ControlSymbol: symbol(token); break;
             case RichTokenKind::LoneBackslash: paragraphEnd(); break;
             case RichTokenKind::Text:
             case RichTokenKind::HexByte: text(token.name); break;
@@ -337,7 +337,19 @@ private:
 
     // ---- symbols and text
 
-    void symbol(char c) {
+    // Inside a quoted macro argument, control symbols and line ends are the argument's text.
+    bool quotedHeader() const {
+        return state_().dest == Dest::HyperHeader && hypers_.back().target == HeaderTarget::Macro &&
+               insideQuotes(hypers_.back().macro);
+    }
+    const GroupState& state_() const { return stack_.back(); }
+
+    void symbol(const RichToken& token) {
+        if (quotedHeader()) {
+            hypers_.back().macro += raw(token);
+            return;
+        }
+        const char c = token.name.front();
         switch (c) {
             case '\r':
             case '\n': paragraphEnd(); return;
@@ -362,9 +374,9 @@ private:
         clean.reserve(bytes.size());
         for (const char c : bytes) {
             const auto u = static_cast<unsigned char>(c);
-            if (c == '\r' || c == '\n') continue;
+            if ((c == '\r' || c == '\n') && !quotedHeader()) continue;
             if (c == '\t') clean += ' ';
-            else if (u < 0x20 || u == 0x7F) ++controlBytes_;
+            else if ((u < 0x20 || u == 0x7F) && c != '\r' && c != '\n') ++controlBytes_;
             else clean += c;
         }
         if (clean.empty()) return;
