@@ -86,7 +86,7 @@ TEST(PageParser, TitleToolBarAndEvents) {
         "{\\pageevent DDESendHandle(\"testara\",\"Key04D2DDE\"); Activate(0); StatusText(\"\") "
         "\\on Close: DDESendMacro(\"testara\",\"Key04D2DDE\",\"$End$\")}\r\n"
         "{\\toolbutton\\plain Close(P) \\key Shift Esc\\v Übung und Testara beenden\\sb20\\picfn vp_ende; "
-        "DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Back$\")\\key Bild-\\v Frage zurück\\picfn vp_prvpg; "
+        "\\v Sie sind am Dateianfang\\picfn vp_prvp0; "
         "DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Break$\")\\key Esc\\v Übung unterbrechen\\sb20\\picfn BREAK.BR; "
         "DDESendInp(\"testara\",\"Key04D2DDE\")\\key Enter\\v Antwortbestätigung\\sb5\\picfn Vp_OKBtn; "
         "SetKyrKbLayout()\\v Tastaturlayout\\sb20\\picfn vp_keyl; "
@@ -96,7 +96,7 @@ TEST(PageParser, TitleToolBarAndEvents) {
     EXPECT_TRUE(page.hintExpanded);
     EXPECT_EQ(describeToolBar(page),
               "Close(P) key[Shift Esc] tip[Übung und Testara beenden] pic[vp_ende] ; "
-              "DDESendMacro(testara,Key04D2DDE,\"$Back$\") key[Bild-] tip[Frage zurück] pic[vp_prvpg] ; "
+              " key[] tip[Sie sind am Dateianfang] pic[vp_prvp0] ; "
               "DDESendMacro(testara,Key04D2DDE,\"$Break$\") key[Esc] tip[Übung unterbrechen] pic[BREAK.BR] ; "
               "DDESendInp(testara,Key04D2DDE) key[Enter] tip[Antwortbestätigung] pic[Vp_OKBtn] ; "
               "SetKyrKbLayout() key[] tip[Tastaturlayout] pic[vp_keyl] ; "

@@ -35,8 +35,10 @@ void ToolBarReader::text(std::string_view bytes) {
 }
 
 void ToolBarReader::endButton() {
+    // A button without macros stands for one that is not available here ("Sie sind am
+    // Dateianfang"): it is shown, disabled, with its tooltip.
     const std::string macro = trimBlanks(macro_);
-    if (!macro.empty()) {
+    if (!macro.empty() || !trimBlanks(tooltip_).empty() || !trimBlanks(picture_).empty()) {
         ParsedMacros parsed = parseMacros(macro);
         if (!parsed.rest.empty()) errors_.push_back(unreadableMacro("Werkzeugleiste", parsed.rest));
         const auto page = charset_ == 204 ? text::CodePage::Cyrillic1251 : text::CodePage::Western1252;
