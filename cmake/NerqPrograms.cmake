@@ -4,7 +4,7 @@
 # installed, so a user who wants the programs does not wait for the tests and benchmarks.
 include(GNUInstallDirs)
 
-set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-say quorel-host vokara)
+set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-say quorel-host vokara quorel-view)
 add_custom_target(nerq_programs ALL)
 foreach(program IN LISTS NERQ_PROGRAMS)
   if(TARGET ${program})
@@ -27,6 +27,7 @@ if(NOT NERQ_CORE_ONLY)
                 ${CMAKE_SOURCE_DIR}/platform/dde/org.nerq.Window1.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
   install(FILES ${CMAKE_SOURCE_DIR}/apps/vokara/org.nerq.Vokara.desktop
+                ${CMAKE_SOURCE_DIR}/apps/quorel-view/org.nerq.QuorelView.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/course/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nerq/course)

@@ -325,7 +325,10 @@ private:
         else if (name == "cchs") state().charset = n;
     }
 
+    // A paragraph style brings its own character format: the text after it is plain again.
     void paragraphStyle(long long n) {
+        flushRun();
+        state().format = CharFormat{};
         if (n == 41) setFrame(Frame::Page);
         else if (n == 43) setFrame(Frame::Hint);
     }
