@@ -24,7 +24,11 @@ bool replacesSelection(const QKeyEvent* event) {
 
 }  // namespace
 
-FieldText::FieldText(bool cyrillic) : typing_(widgets::sharedKeyboardLayout()) { typing_.setCyrillic(cyrillic); }
+// A Russian answer field types Cyrillic until the text around the caret says otherwise.
+FieldText::FieldText(bool cyrillic) : typing_(widgets::sharedKeyboardLayout()) {
+    typing_.setCyrillic(cyrillic);
+    if (cyrillic) typing_.setKeyTrans0(widgets::TKeyTransform::ktKyr);
+}
 
 QString FieldText::shown(const std::string& value8) const {
     if (cyrillic()) return QString::fromStdU16String(widgets::markedDisplay(value8));
