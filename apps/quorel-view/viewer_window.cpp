@@ -88,6 +88,10 @@ ViewerWindow::ViewerWindow(Executor executor, ViewLog& log) : executor_(std::mov
     toolBar_->setMovable(false);
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The bar's labels in the desktop's own size, so that a full bar fits the window.
+    QFont barFont = font();
+    barFont.setPointSizeF(barFont.pointSizeF() / 1.15);
+    toolBar_->setFont(barFont);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
