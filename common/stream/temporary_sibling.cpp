@@ -144,21 +144,22 @@ bool TemporarySibling::append(const char* data, std::size_t length) {
     return valid() && !path_.empty() && writeAll(fd_, data, length);
 }
 
-bool TemporarySibling::commit() { return commitAs(target_); }
+bool TemporarySibling::commit(bool durable) { return commitAs(target_, durable); }
 
-bool TemporarySibling::commitAs(const std::string& other) {
+bool TemporarySibling::commitAs(const std::string& other, bool durable) {
     if (!valid() || path_.empty()) return false;
     struct stat existing {};
     const mode_t mode = ::stat(other.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode_;
-    if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0 || ::rename(path_.c_str(), other.c_str()) != 0) return false;
+    if (::fchmod(fd_, mode) != 0 || (durable && ::fsync(fd_) != 0) || ::rename(path_.c_str(), other.c_str()) != 0)
+        return false;
     path_.clear();  // renamed: nothing left to remove
     return true;
 }
 
 bool replaceFileContent(const std::string& path, std::string_view content, mode_t newFileMode,
-                        unsigned staleForms) {
+                        unsigned staleForms, bool durable) {
     TemporarySibling temporary(path, newFileMode, staleForms);
-    return temporary.append(content.data(), content.size()) && temporary.commit();
+    return temporary.append(content.data(), content.size()) && temporary.commit(durable);
 }
 
 }  // namespace nerq::stream

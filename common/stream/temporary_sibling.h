@@ -53,10 +53,12 @@ public:
     // Writes all bytes at the current end; false on any error (a full disk, a size limit).
     bool append(const char* data, std::size_t length);
     // Syncs the file, gives it the target's mode and renames it over the target. False, and
-    // the target untouched, when any step fails.
-    bool commit();
+    // the target untouched, when any step fails. Without `durable` the sync is left out: the
+    // target is still whole for every reader, but a machine that loses power may keep the old
+    // one (for files made again at once, such as a page shown).
+    bool commit(bool durable = true);
     // The same, renaming it to `other` instead, a name in the same folder.
-    bool commitAs(const std::string& other);
+    bool commitAs(const std::string& other, bool durable = true);
 
 private:
     std::string target_;
@@ -67,6 +69,6 @@ private:
 
 // Replaces `path` (through its links) by `content` with a TemporarySibling.
 bool replaceFileContent(const std::string& path, std::string_view content, mode_t newFileMode,
-                        unsigned staleForms = kHiddenForm);
+                        unsigned staleForms = kHiddenForm, bool durable = true);
 
 }  // namespace nerq::stream
