@@ -141,6 +141,11 @@ private:
     // ---- groups
 
     void open() {
+        if (quotedHeader()) {  // a group written inside a quoted macro argument is its text
+            hypers_.back().macro += '{';
+            ++quotedGroups_;
+            return;
+        }
         if (stack_.size() >= kMaxGroupDepth) {
             ++tooDeep_;
             depthExceeded_ = true;
@@ -154,6 +159,11 @@ private:
     }
 
     void close() {
+        if (quotedGroups_ > 0 && quotedHeader()) {
+            hypers_.back().macro += '}';
+            --quotedGroups_;
+            return;
+        }
         if (tooDeep_ > 0) {
             --tooDeep_;
             return;
@@ -163,6 +173,7 @@ private:
             return;
         }
         const Dest closing = state().dest;
+        if (closing == Dest::HyperHeader) quotedGroups_ = 0;
         const std::size_t depth = stack_.size();
         if (closing == Dest::ToolBar && toolBarDepth_ == depth) finishToolBar();
         if (closing == Dest::PageEvent && eventDepth_ == depth) finishEvents();
@@ -560,7 +571,7 @@ private:
     std::string* eventTarget_ = &eventText_;
     std::string pictureName_;
     std::size_t fields_ = 0, choices_ = 0;
-    std::size_t extraCloses_ = 0, missingCloses_ = 0, tooDeep_ = 0, controlBytes_ = 0;
+    std::size_t extraCloses_ = 0, missingCloses_ = 0, tooDeep_ = 0, controlBytes_ = 0, quotedGroups_ = 0;
     bool depthExceeded_ = false;
 };
 

@@ -145,6 +145,10 @@ TEST(PageSession, MacroTable) {
          pageBytes("{\\se{\\m ShowSol(136,\"м\\acu ама\r\nмам\\acu а\\\")\\c\"solpr2\"}}\\"),
          [](PageSession& s) { s.run(std::get<MacroButton>(s.page().paragraphs[0].items[0]).macros); },
          {"solution \"ма\u0301ма\" | \"мама\u0301\""}},
+        {"a solution written with its own code page group",
+         pageBytes("{\\se{\\m ShowSol(136,\"{\\cchs204 м\\obl\\acu ама}\")\\c\"solpr2\"}}\\"),
+         [](PageSession& s) { s.run(std::get<MacroButton>(s.page().paragraphs[0].items[0]).macros); },
+         {"solution \"ма\u0301ма\""}},
     };
     for (const MacroCase& c : cases) {
         RecordingActions actions;

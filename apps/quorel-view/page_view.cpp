@@ -18,7 +18,7 @@ namespace {
 using namespace viewer;
 
 constexpr int kDefaultFieldChars = 20;
-constexpr int kMinFieldChars = 4;
+constexpr int kMinFieldChars = 6;
 
 // The look of the page's frames: quiet colours that tell the parts apart.
 QString frameStyle(Frame frame) {
@@ -155,7 +155,8 @@ private:
         } else {
             auto* line = new FieldLineEdit(field.cyrillic, field.value8, std::move(events));
             const int chars = std::max(field.widthChars > 0 ? field.widthChars : kDefaultFieldChars, kMinFieldChars);
-            line->setMinimumWidth(line->fontMetrics().averageCharWidth() * chars + 16);
+            // Room for one character more than the field takes, in the widest letters it may hold.
+            line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QChar(0x0448)) * (chars + 1) + 12);
             if (field.widthChars > 0) line->setMaximumWidth(line->minimumWidth());
             box = line;
         }
