@@ -205,7 +205,8 @@ void ViewerWindow::countdown(std::int64_t lParam) {
     if (!countdown_.running()) return;
     countdownBar_->setRange(0, countdown_.totalTenths);
     countdownBar_->setValue(countdown_.remainingTenths);
-    countdownBar_->setFormat(QString("Zeit: noch %1 s").arg(countdown_.remainingTenths / 10.0, 0, 'f', 1));
+    const QString seconds = QString::number(countdown_.remainingTenths / 10.0, 'f', 1).replace('.', ',');
+    countdownBar_->setFormat("Zeit: noch " + seconds + " s");
 }
 
 void ViewerWindow::closeForPlayer() {
