@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "common/text/codepage.h"
 #include "widgets/clipboard_text.h"
 #include "widgets/kyr_keys.h"
 #include "widgets/marked_display.h"
@@ -20,6 +21,16 @@ bool isEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || 
 bool replacesSelection(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->text().front().isPrint() &&
            !event->modifiers().testFlag(Qt::ControlModifier);
+}
+
+// A desktop that composes the dead ´ key with the vowel after it delivers "á" as one character:
+// in a Russian field that is the stress mark and the vowel, as the accent key alone gives them.
+std::string composedMark(char typed) {
+    static const std::string acute = text::de("ÁÉÍÓÚÝáéíóúý");
+    static const std::string grave = text::de("ÀÈÌÒÙàèìòù");
+    if (acute.find(typed) != std::string::npos) return "\\acu ";
+    if (grave.find(typed) != std::string::npos) return "\\gra ";
+    return {};
 }
 
 }  // namespace
@@ -52,8 +63,12 @@ bool FieldText::key(QKeyEvent* event, QString& text, int& caret) {
     const std::string value = stored(text);
     const widgets::CaretText at{value, storedCaret(text, caret)};
     KeyAction action = typing_.keyDown(widgets::strokeOf(*event), true, at);
-    if (action.kind == KeyAction::Kind::Pass)
-        if (const auto typed = widgets::typedByte(*event)) action = typing_.typed(*typed, at);
+    if (action.kind == KeyAction::Kind::Pass) {
+        if (const auto typed = widgets::typedByte(*event)) {
+            action = typing_.typed(*typed, at);
+            if (cyrillic() && action.kind == KeyAction::Kind::Insert) action.text = composedMark(*typed) + action.text;
+        }
+    }
     std::string insert;
     switch (action.kind) {
         case KeyAction::Kind::Pass:

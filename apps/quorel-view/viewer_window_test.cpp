@@ -77,6 +77,17 @@ TEST_F(ViewerWindowTest, TypingRussianAndEnterSendTheAnswerInTheLearnersNotation
     EXPECT_EQ(sent, std::vector<std::string>{"testara Key04D2DDE [Inp:0\r\nв/а]"});
 }
 
+TEST_F(ViewerWindowTest, AVowelComposedWithTheDeadAccentKeyIsAStressedVowel) {
+    show("kyrillisch.rrt");
+    auto* field = window.findChild<QLineEdit*>();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "w");
+    QKeyEvent composed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8("á"));
+    QApplication::sendEvent(field, &composed);
+    EXPECT_EQ(field->text(), QString::fromUtf8("ва\u0301"));
+}
+
 TEST_F(ViewerWindowTest, ChoicesByKeyAndEnter) {
     show("auswahl.rrt");
     QTest::keyClick(&window, Qt::Key_3);
