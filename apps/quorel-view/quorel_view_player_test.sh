@@ -2,7 +2,9 @@
 # The page window with the real exercise player, as a learner uses them: the player starts the
 # window it finds in the registry, the learner types one answer right and one wrong on the
 # keyboard (Russian through the keyboard layout file), sees the hint and solution box, breaks off
-# with Esc, reaches the statistics page and ends with Shift+Esc, which ends the player too.
+# with Esc, reaches the statistics page and ends with Shift+Esc, which ends the player too. Then a
+# test to its end: seven answers, the statistics page, Shift+Esc hands the test in and the
+# results file is written.
 # Run inside dbus-run-session and tools/test-desktop/on_test_desktop.sh.
 #   quorel_view_player_test.sh QUOREL-VIEW TESTARA NERQ-REG KEY-FOLDER
 # NERQ_SCREENSHOT_DIR=DIR keeps a picture of each step.
@@ -12,17 +14,16 @@ work="$(mktemp -d)"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  pkill_view
   rm -rf "$work"
 }
-# The window was started by the player: it is ended through its own id file.
-pkill_view() { [ -s "$work/view.pid" ] && kill "$(cat "$work/view.pid")" 2>/dev/null || true; }
+# The window is the player's child: it goes with the virtual screen at the latest.
 trap cleanup EXIT
 export NERQ_REGISTRY_DIR="$work/registry" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 failures=0
 fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/player-$1.png"; }
-page() { ls "$work"/pages/\$GRK*.rrt 2>/dev/null | head -n1; }
+pages="$work/pages"
+page() { ls "$pages"/\$GRK*.rrt 2>/dev/null | head -n1; }
 # Waits until the page file holds TEXT (ASCII).
 page_has() {
   for _ in $(seq 100); do
@@ -41,22 +42,16 @@ titled() {
   return 1
 }
 
-# The player finds the window here; the layout file makes d, o, m, a Russian.
+# The player finds the window here; the demo's layout types Russian by sound.
 "$reg" set 'R\Quorel_.exe' "$(readlink -f "$view")" >/dev/null
-layout="$work/klavimo.klo"
-head -c 1280 /dev/zero >"$layout"
-for pair in "d e4" "o ee" "m ec" "a e0"; do
-  read -r key byte <<<"$pair"
-  printf "\\x$byte" | dd of="$layout" bs=1 seek="$(printf '%d' "'$key")" conv=notrunc status=none
-done
-"$reg" set 'E\_KyrKlavimo' "$layout" >/dev/null
+"$(dirname "$0")/../../tools/demo/demo_layout.sh" "$work/klavimo.klo"
+"$reg" set 'E\_KyrKlavimo' "$work/klavimo.klo" >/dev/null
 mkdir -p "$work/pages"
 
 "$testara" Kurzantworten.key /V:"$keys" /T:"$work/pages" /S:0 /M:1 >"$work/player.log" 2>&1 &
 player_pid=$!
 pids+=("$player_pid")
 titled "Lektion Kurzantworten" || { fail "kein Fenster mit der ersten Seite: $(cat "$work/player.log")"; exit 1; }
-pgrep -f "^$(readlink -f "$view")" | head -n1 >"$work/view.pid" || true
 page_has "Frage Nr. 1 von" || fail "keine erste Seite"
 sleep 0.5
 shot 1-erste-frage
@@ -90,6 +85,44 @@ if kill -0 "$player_pid" 2>/dev/null; then fail "das Übungsprogramm läuft nach
 fi
 for _ in $(seq 50); do xdotool search --onlyvisible --name "Kurzantworten" >/dev/null 2>&1 || break; sleep 0.1; done
 xdotool search --onlyvisible --name "Kurzantworten" >/dev/null 2>&1 && fail "das Fenster bleibt offen"
+
+# A test to its end.
+pages="$work/test-pages"
+mkdir -p "$pages"
+"$testara" Lektion5.key /V:"$keys" /T:"$pages" /S:0 >"$work/test.log" 2>&1 &
+test_pid=$!
+pids+=("$test_pid")
+titled "Lektion Lektion5" || { fail "kein Fenster für das Testat: $(cat "$work/test.log")"; exit 1; }
+sleep 0.5
+n=1
+for answer in "mat#" "brat" "moq" "key:2" "key:1 3" "u menq est# brat" "Sohn"; do
+  page_has "Frage Nr. $n von 7" || fail "Frage $n des Testats kommt nicht: $(tr -d '\r' <"$(page)" | head -c 300)"
+  sleep 0.3
+  case "$answer" in
+    key:*) xdotool key ${answer#key:} ;;
+    *) xdotool type --delay 30 "$answer" ;;
+  esac
+  xdotool key Return
+  n=$((n + 1))
+done
+titled "Statistik zur Lektion Lektion5" || fail "das Testat endet nicht mit der Statistik"
+sleep 0.5
+shot 4-testat-statistik
+xdotool key shift+Escape
+# The player asks whether to hand the test in (Enter: yes) and says where it saved it.
+for _ in $(seq 20); do
+  kill -0 "$test_pid" 2>/dev/null || break
+  sleep 0.5
+  xdotool key Return
+done
+kill -0 "$test_pid" 2>/dev/null && fail "das Übungsprogramm läuft nach der Abgabe weiter"
+results="$pages/Lektion51.key"
+if [ -f "$results" ]; then
+  grep -qa 'KEYFILE KORREKTUR' "$results" || fail "die Ergebnisdatei ist keine Korrektur"
+  LC_ALL=C grep -qaF "$(printf '\xec\xe0\xf2\xfc')" "$results" || fail "die getippte Antwort fehlt in der Ergebnisdatei"
+else
+  fail "keine Ergebnisdatei: $(ls "$pages"; cat "$work/test.log")"
+fi
 
 [ "$failures" -eq 0 ] && echo "Übung mit dem Fenster der Kursseiten: alles in Ordnung"
 exit "$failures"
