@@ -10,10 +10,22 @@ namespace {
 // the order the page writers count in. Red and blue are a little muted: full red on white is
 // hard to read in small print.
 constexpr std::array<Rgb, 16> kStandard = {{
-    {0, 0, 0},       {0, 0, 192},     {0, 128, 160},   {0, 140, 0},
-    {160, 0, 160},   {176, 24, 24},   {176, 140, 0},   {255, 255, 255},
-    {0, 0, 110},     {0, 100, 110},   {0, 90, 0},      {110, 0, 110},
-    {120, 0, 0},     {110, 100, 0},   {96, 96, 96},    {192, 192, 192},
+    {0, 0, 0},
+    {0, 0, 192},
+    {0, 128, 160},
+    {0, 140, 0},
+    {160, 0, 160},
+    {176, 24, 24},
+    {176, 140, 0},
+    {255, 255, 255},
+    {0, 0, 110},
+    {0, 100, 110},
+    {0, 90, 0},
+    {110, 0, 110},
+    {120, 0, 0},
+    {110, 100, 0},
+    {96, 96, 96},
+    {192, 192, 192},
 }};
 
 std::uint8_t channel(long long value) { return std::uint8_t(std::clamp<long long>(value, 0, 255)); }

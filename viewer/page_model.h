@@ -48,13 +48,13 @@ struct Picture {
 
 // An input field ({\se{\inp …}value\absw…}); memo fields have more than one line.
 struct InputField {
-    std::size_t index = 0;     // among the page's fields, in page order
-    std::string name;          // an explicit name (\inp"studnam"), else empty
-    std::string value8;        // initial content in the field's code page; stress as "\acu "
-    bool cyrillic = false;     // typed and sent in CP1251, else CP1252
-    int widthChars = 0;        // \absw / 120; 0 = not given
-    int lines = 1;             // \lines
-    MacroList onEnter;         // the macros the field runs when the learner confirms it
+    std::size_t index = 0;  // among the page's fields, in page order
+    std::string name;       // an explicit name (\inp"studnam"), else empty
+    std::string value8;     // initial content in the field's code page; stress as "\acu "
+    bool cyrillic = false;  // typed and sent in CP1251, else CP1252
+    int widthChars = 0;     // \absw / 120; 0 = not given
+    int lines = 1;          // \lines
+    MacroList onEnter;      // the macros the field runs when the learner confirms it
     CharFormat format;
     bool operator==(const InputField&) const = default;
 };
@@ -63,7 +63,7 @@ struct InputField {
 struct Choice {
     std::size_t index = 0;  // among the page's choices, in page order
     std::string name;
-    std::string key;        // the shortcut the page gives it ("1")
+    std::string key;  // the shortcut the page gives it ("1")
     bool radio = false;
     bool operator==(const Choice&) const = default;
 };
@@ -101,8 +101,8 @@ struct Page {
     std::string title;  // UTF-8 (\pgtitle)
     std::vector<Paragraph> paragraphs;
     std::vector<ToolButton> toolBar;
-    MacroList events;   // run when the page is shown
-    MacroList onClose;  // run when the window closes with this page
+    MacroList events;           // run when the page is shown
+    MacroList onClose;          // run when the window closes with this page
     bool hintExpanded = false;  // \xpnd1
     // What could not be read, German, one line each: the window shows them above the page.
     std::vector<std::string> errors;

@@ -21,16 +21,16 @@ constexpr char kNonBreakingSpace = '\xA0';
 
 // What the text of a group is for.
 enum class Dest : std::uint8_t {
-    Body,          // the page's text
-    Skip,          // read and dropped ({\info …}, {\*\…}, font tables)
+    Body,  // the page's text
+    Skip,  // read and dropped ({\info …}, {\*\…}, font tables)
     ColourTable,
     Title,
     PageEvent,
     ToolBar,
     Picture,
-    HyperHeader,   // the first group of a hypertext group: what it is (\inp, \m, \ck, \cr)
-    FieldValue,    // the rest of an input field's group
-    ButtonCaption, // the rest of a macro button's group
+    HyperHeader,    // the first group of a hypertext group: what it is (\inp, \m, \ck, \cr)
+    FieldValue,     // the rest of an input field's group
+    ButtonCaption,  // the rest of a macro button's group
 };
 
 // Where the text after a control word of a header goes.
@@ -74,7 +74,6 @@ std::string_view withoutPageMark(std::string_view page) {
     return end == kMark.size() && end < page.size() ? page : page.substr(end);
 }
 
-
 // A field's text runs up to its width; what the page puts after the width (a name written with
 // blanks around it) loses those blanks.
 std::string valueOf(const Hyper& h) {
@@ -97,11 +96,11 @@ std::string decode(const std::string& bytes, long long charset) {
 
 CharStyle styleOf(long long number) {
     switch (number) {
-        case 100: return CharStyle::Term;
-        case 101: return CharStyle::Russian;
-        case 102: return CharStyle::Emphasis;
-        case 103: return CharStyle::Quiet;
-        default: return CharStyle::None;
+    case 100: return CharStyle::Term;
+    case 101: return CharStyle::Russian;
+    case 102: return CharStyle::Emphasis;
+    case 103: return CharStyle::Quiet;
+    default: return CharStyle::None;
     }
 }
 
@@ -125,16 +124,17 @@ public:
 
 private:
     GroupState& state() { return stack_.back(); }
+    const GroupState& state() const { return stack_.back(); }
 
     void take(const RichToken& token) {
         switch (token.kind) {
-            case RichTokenKind::GroupOpen: open(); break;
-            case RichTokenKind::GroupClose: close(); break;
-            case RichTokenKind::ControlWord: word(token); break;
-            case RichTokenKind::ControlSymbol: symbol(token); break;
-            case RichTokenKind::LoneBackslash: paragraphEnd(); break;
-            case RichTokenKind::Text:
-            case RichTokenKind::HexByte: text(token.name); break;
+        case RichTokenKind::GroupOpen: open(); break;
+        case RichTokenKind::GroupClose: close(); break;
+        case RichTokenKind::ControlWord: word(token); break;
+        case RichTokenKind::ControlSymbol: symbol(token); break;
+        case RichTokenKind::LoneBackslash: lineEnd(); break;
+        case RichTokenKind::Text:
+        case RichTokenKind::HexByte: text(token.name); break;
         }
     }
 
@@ -178,8 +178,7 @@ private:
         if (closing == Dest::ToolBar && toolBarDepth_ == depth) finishToolBar();
         if (closing == Dest::PageEvent && eventDepth_ == depth) finishEvents();
         if (closing == Dest::Picture && pictureDepth_ == depth) finishPicture();
-        if (closing == Dest::HyperHeader && !hypers_.empty() && hypers_.back().depth + 1 == depth)
-            finishHeader();
+        if (closing == Dest::HyperHeader && !hypers_.empty() && hypers_.back().depth + 1 == depth) finishHeader();
         flushRun();
         stack_.pop_back();
         if (!hypers_.empty() && hypers_.back().depth == depth) finishHyper();
@@ -187,6 +186,7 @@ private:
 
     // The group that holds \se is a hypertext group: an input field, a button or a choice.
     void openHyper() {
+        if (!hypers_.empty() && hypers_.back().depth == stack_.size()) return;  // \se twice
         Hyper h;
         h.depth = stack_.size();
         h.cyrillic = isCyrillic(state().charset);
@@ -206,25 +206,25 @@ private:
         const long long n = token.parameter;
         const bool on = !token.hasParameter || n != 0;
         switch (state().dest) {
-            case Dest::Skip: return;
-            case Dest::ColourTable: colours_.component(name, n); return;
-            case Dest::ToolBar: toolBar_.word(name, raw(token)); return;
-            case Dest::PageEvent:
-                if (insideQuotes(*eventTarget_)) *eventTarget_ += raw(token);
-                else if (name == "on") eventTarget_ = &onCloseText_;
-                return;
-            case Dest::Picture: return;
-            case Dest::HyperHeader: headerWord(name, n, raw(token)); return;
-            case Dest::FieldValue: fieldWord(name, n); return;
-            case Dest::ButtonCaption:
-                if (name == "cchs") state().charset = n;
-                if (name == "tab" || name == "par") hypers_.back().caption += ' ';
-                return;
-            default: break;
+        case Dest::Skip: return;
+        case Dest::ColourTable: colours_.component(name, n); return;
+        case Dest::ToolBar: toolBar_.word(name, raw(token)); return;
+        case Dest::PageEvent:
+            if (insideQuotes(*eventTarget_)) *eventTarget_ += raw(token);
+            else if (name == "on") eventTarget_ = &onCloseText_;
+            return;
+        case Dest::Picture: return;
+        case Dest::HyperHeader: headerWord(name, n, raw(token)); return;
+        case Dest::FieldValue: fieldWord(name, n); return;
+        case Dest::ButtonCaption:
+            if (name == "cchs") state().charset = n;
+            if (name == "tab" || name == "par") hypers_.back().caption += ' ';
+            return;
+        default: break;
         }
         if (destinationWord(name)) return;
         if (formatWord(name, n, on)) return;
-        if (name == "par") paragraphEnd();
+        if (name == "par") lineEnd();
         else if (name == "tab") addItem(Tab{});
         else if (name == "acu" || name == "gra" || name == "dot") addMark(name);
         else if (name == "se") openHyper();
@@ -353,10 +353,9 @@ private:
 
     // Inside a quoted macro argument, control symbols and line ends are the argument's text.
     bool quotedHeader() const {
-        return state_().dest == Dest::HyperHeader && hypers_.back().target == HeaderTarget::Macro &&
+        return state().dest == Dest::HyperHeader && hypers_.back().target == HeaderTarget::Macro &&
                insideQuotes(hypers_.back().macro);
     }
-    const GroupState& state_() const { return stack_.back(); }
 
     void symbol(const RichToken& token) {
         if (quotedHeader()) {
@@ -365,21 +364,21 @@ private:
         }
         const char c = token.name.front();
         switch (c) {
-            case '\r':
-            case '\n': paragraphEnd(); return;
-            case '~': text(std::string_view(&kNonBreakingSpace, 1)); return;
-            case '0':
-            case '=': text(" "); return;
-            case '_': text("-"); return;
-            case '*': state().dest = Dest::Skip; return;  // an optional destination
-            case '-':
-            case '+':
-            case '.':
-            case ',': return;
-            default: {
-                const char literal[1] = {c};
-                text(std::string_view(literal, 1));
-            }
+        case '\r':
+        case '\n': lineEnd(); return;
+        case '~': text(std::string_view(&kNonBreakingSpace, 1)); return;
+        case '0':
+        case '=': text(" "); return;
+        case '_': text("-"); return;
+        case '*': state().dest = Dest::Skip; return;  // an optional destination
+        case '-':
+        case '+':
+        case '.':
+        case ',': return;
+        default: {
+            const char literal[1] = {c};
+            text(std::string_view(literal, 1));
+        }
         }
     }
 
@@ -395,19 +394,19 @@ private:
         }
         if (clean.empty()) return;
         switch (state().dest) {
-            case Dest::Skip: return;
-            case Dest::ColourTable:
-                for (const char c : clean)
-                    if (c == ';') colours_.endEntry();
-                return;
-            case Dest::Title: page_.title += decode(clean, state().charset); return;
-            case Dest::PageEvent: *eventTarget_ += clean; return;
-            case Dest::ToolBar: toolBar_.text(clean); return;
-            case Dest::Picture: pictureName_ += clean; return;
-            case Dest::HyperHeader: headerText(clean); return;
-            case Dest::FieldValue: hypers_.back().value8 += clean; return;
-            case Dest::ButtonCaption: hypers_.back().caption += decode(clean, state().charset); return;
-            case Dest::Body: bodyText(clean); return;
+        case Dest::Skip: return;
+        case Dest::ColourTable:
+            for (const char c : clean)
+                if (c == ';') colours_.endEntry();
+            return;
+        case Dest::Title: page_.title += decode(clean, state().charset); return;
+        case Dest::PageEvent: *eventTarget_ += clean; return;
+        case Dest::ToolBar: toolBar_.text(clean); return;
+        case Dest::Picture: pictureName_ += clean; return;
+        case Dest::HyperHeader: headerText(clean); return;
+        case Dest::FieldValue: hypers_.back().value8 += clean; return;
+        case Dest::ButtonCaption: hypers_.back().caption += decode(clean, state().charset); return;
+        case Dest::Body: bodyText(clean); return;
         }
     }
 
@@ -421,16 +420,15 @@ private:
         }
         h.nameExpected = false;
         switch (h.target) {
-            case HeaderTarget::Macro: h.macro += rest; break;
-            case HeaderTarget::Picture: h.picture += rest; break;
-            case HeaderTarget::Key: h.key += rest; break;
-            case HeaderTarget::Ignored: break;
+        case HeaderTarget::Macro: h.macro += rest; break;
+        case HeaderTarget::Picture: h.picture += rest; break;
+        case HeaderTarget::Key: h.key += rest; break;
+        case HeaderTarget::Ignored: break;
         }
     }
 
     void bodyText(const std::string& bytes) {
-        if (!pending_.empty() && (pendingFormat_ != state().format || pendingCharset_ != state().charset))
-            flushRun();
+        if (!pending_.empty() && (pendingFormat_ != state().format || pendingCharset_ != state().charset)) flushRun();
         pendingFormat_ = state().format;
         pendingCharset_ = state().charset;
         pending_ += bytes;
@@ -459,6 +457,18 @@ private:
         if (!std::holds_alternative<TextRun>(item)) flushRun();
         if (paragraph_.items.empty()) paragraph_.frame = frame_;
         paragraph_.items.push_back(std::move(item));
+    }
+
+    // A paragraph end ("\par", a backslash before the line end) where it stands: a line of a
+    // memo field, a blank in a caption, the end of a title written without its group.
+    void lineEnd() {
+        switch (state().dest) {
+        case Dest::Body: paragraphEnd(); return;
+        case Dest::FieldValue: hypers_.back().value8 += '\n'; return;
+        case Dest::ButtonCaption: hypers_.back().caption += ' '; return;
+        case Dest::Title: state().dest = Dest::Body; return;
+        default: return;
+        }
     }
 
     void paragraphEnd() {
@@ -511,31 +521,31 @@ private:
         Hyper h = std::move(hypers_.back());
         hypers_.pop_back();
         switch (h.kind) {
-            case HyperKind::None: return;
-            case HyperKind::Field: {
-                InputField field;
-                field.index = fields_++;
-                field.name = h.name;
-                field.value8 = valueOf(h);
-                field.cyrillic = h.cyrillic;
-                field.widthChars = h.width / kTwipsPerCharacter;
-                field.lines = h.lines;
-                field.format = h.format;
-                addMacros(field.onEnter, h.macro, "Eingabefeld");
-                addItem(std::move(field));
-                return;
-            }
-            case HyperKind::Button: {
-                MacroButton button;
-                button.picture = trimBlanks(h.picture);
-                button.caption = trimBlanks(h.caption);
-                addMacros(button.macros, h.macro, "Schaltfläche");
-                addItem(std::move(button));
-                return;
-            }
-            case HyperKind::Choice:
-                addItem(Choice{.index = choices_++, .name = h.name, .key = trimBlanks(h.key), .radio = h.radio});
-                return;
+        case HyperKind::None: return;
+        case HyperKind::Field: {
+            InputField field;
+            field.index = fields_++;
+            field.name = h.name;
+            field.value8 = valueOf(h);
+            field.cyrillic = h.cyrillic;
+            field.widthChars = h.width / kTwipsPerCharacter;
+            field.lines = h.lines;
+            field.format = h.format;
+            addMacros(field.onEnter, h.macro, "Eingabefeld");
+            addItem(std::move(field));
+            return;
+        }
+        case HyperKind::Button: {
+            MacroButton button;
+            button.picture = trimBlanks(h.picture);
+            button.caption = trimBlanks(h.caption);
+            addMacros(button.macros, h.macro, "Schaltfläche");
+            addItem(std::move(button));
+            return;
+        }
+        case HyperKind::Choice:
+            addItem(Choice{.index = choices_++, .name = h.name, .key = trimBlanks(h.key), .radio = h.radio});
+            return;
         }
     }
 

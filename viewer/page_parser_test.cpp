@@ -31,18 +31,25 @@ const BodyCase kBodyCases[] = {
     {"a page's own colour table", "{\\colortbl ;\\red10\\green20\\blue30;}\\cf1 x\\cf0 y\\cf9 z",
      R"("x"{#10,20,30} "yz")"},
     {"\\plain ends all formatting", "{\\b\\i\\fs30 a\\plain b}", R"("a"{bifs30} "b")"},
-    {"character styles map to our style sheet", "im Modus {\\cs102 Lernen} fort", R"("im Modus " "Lernen"{cs1} " fort")"},
+    {"character styles map to our style sheet", "im Modus {\\cs102 Lernen} fort",
+     R"("im Modus " "Lernen"{cs1} " fort")"},
     {"tabs", "\\tab 12\\tab x", R"(TAB "12" TAB "x")"},
     {"code pages switch by group", "{\\cchs204 дом} Haus {\\cchs0 Bär}", R"("дом Haus Bär")"},
     {"stress marks stand over the vowel", "{\\cchs204 д\\acu ом, з\\gra амок}", "\"до\u0301м, за\u0300мок\""},
     {"a stress mark in Western text is dropped", "H\\acu aus", R"("Haus")"},
-    {"control symbols", "a\\~b\\{c\\}\\\\d\\-e\\_f", "\"a\u00A0b{c}\\d" "e-f\""},
+    {"control symbols", "a\\~b\\{c\\}\\\\d\\-e\\_f",
+     "\"a\u00A0b{c}\\d"
+     "e-f\""},
     {"unknown control words are skipped, with their blank",
      "\\cred52971210\\xpnd1\\nopp\\nonp Frage\\brdrbtw\\shading10000\\frobnicate12 !", R"("Frage!")"},
     {"destinations that hold no text", "{\\info %§R\\\\MALVEX.EXE% C:\\\\x.key 120}{\\*\\foo bar}Text", R"("Text")"},
+    {"a line end inside a skipped group or the tool bar ends no paragraph",
+     "{\\info a\\\r\nb}{\\toolbutton Close(P) \\v x\\\r\n\\picfn vp_ende;}Text", R"("Text")"},
+    {"a title without its group ends at the line end", "\\pgtitle Titel\\\r\nText", R"("Text")"},
     {"pictures by name", "\\s1{\\pict testara.br\\tp}\\", R"(PIC(testara.br))"},
     {"page frame, solution box and hint box",
-     "\\s1\\s41 Frage\\\r\n\\box0\\brdrbtw\\box\\shading10000\\cfpat13\\brdrcf6  falsch\\\r\n\\box0 \\s43 Hinweis\\\r\n\\box0\\\r\nEnde",
+     "\\s1\\s41 Frage\\\r\n\\box0\\brdrbtw\\box\\shading10000\\cfpat13\\brdrcf6  falsch\\\r\n\\box0 \\s43 "
+     "Hinweis\\\r\n\\box0\\\r\nEnde",
      R"(frame:"Frage" | solution:" falsch" | hint:"Hinweis" |  | "Ende")"},
     {"centred paragraph", "\\qc Mitte\\par\\ql links", R"(centre:"Mitte" | "links")"},
     {"an input field of the Latin code page, last of its mask",
@@ -54,20 +61,20 @@ const BodyCase kBodyCases[] = {
     {"two fields: the first without macro",
      "{\\cchs0{\\se{\\inp \\plain}a\\absw240}}-{\\cchs204{\\se{\\inp DDESendInp(\"t\",\"K\") \\plain}\\absw360}}",
      R"(FIELD(0 w2 "a") "-" FIELD(1 cyr w3 "" DDESendInp(t,K)))"},
-    {"a memo field with its lines",
-     "{\\cchs204{\\se{\\inp\\lines3 DDESendInp(\"t\",\"K\") \\plain}раз\\par два}}",
-     "FIELD(0 cyr w0 lines3 \"раз\n" "два\" DDESendInp(t,K))"},
-    {"a named field, its value without the blanks around it",
-     "{\\se{\\inp\"studnam\"}\\absw5400  Anna Ivanova }\\", R"(FIELD(0 studnam w45 "Anna Ivanova"))"},
+    {"a memo field with its lines", "{\\cchs204{\\se{\\inp\\lines3 DDESendInp(\"t\",\"K\") \\plain}раз\\par два}}",
+     "FIELD(0 cyr w0 lines3 \"раз\n"
+     "два\" DDESendInp(t,K))"},
+    {"a named field, its value without the blanks around it", "{\\se{\\inp\"studnam\"}\\absw5400  Anna Ivanova }\\",
+     R"(FIELD(0 studnam w45 "Anna Ivanova"))"},
     {"check boxes and radio buttons of a choice menu",
      "\\s1\\s41 {\\se\\cb19{\\ck\"c_1\"\\key 1}}rot \\\r\n{\\se\\cb19{\\cr\"r_2\"\\key 2}}blau \\",
      R"(frame:CHECK(0 c_1 key1) "rot " | frame:RADIO(1 r_2 key2) "blau ")"},
     {"a macro button with picture and caption",
-     "{\\se{\\m DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Qu_3$\")\\brdrra\\picfn EXC.br\\posyl\\tp}  3: Was {\\cchs204 это}?}\\",
+     "{\\se{\\m DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Qu_3$\")\\brdrra\\picfn EXC.br\\posyl\\tp}  3: Was "
+     "{\\cchs204 это}?}\\",
      R"(BUTTON(DDESendMacro(testara,Key04D2DDE,"$Qu_3$") pic EXC.br "3: Was это?"))"},
     {"the solution button: a stress inside its quoted text belongs to it, the word after it does not",
-     "{\\se{\\m ShowSol(136,\"d\\acu om \"\"x\"\"\")\\c\"solpr2\"}}\\",
-     R"(BUTTON(ShowSol(136,"d\acu om ""x""")))"},
+     "{\\se{\\m ShowSol(136,\"d\\acu om \"\"x\"\"\")\\c\"solpr2\"}}\\", R"(BUTTON(ShowSol(136,"d\acu om ""x""")))"},
 };
 
 TEST(PageParser, BodyTable) {
@@ -147,8 +154,8 @@ TEST(PageParser, BrokenPages) {
         {"groups nested too deep", deep, "Die Seite ist tiefer als 200 Klammerebenen", R"("tief")"},
         {"a macro with an open quote", "{\\se{\\m DDESendMacro(\"t\",\"K}Knopf}",
          "Schaltfläche: Makro nicht lesbar ab „DDESendMacro(", R"(BUTTON( "Knopf"))"},
-        {"a close event of another kind", "{\\pageevent \\on Open: Close(P)}x", "Unbekanntes Seitenereignis „Open: Close(P)“",
-         R"("x")"},
+        {"a close event of another kind", "{\\pageevent \\on Open: Close(P)}x",
+         "Unbekanntes Seitenereignis „Open: Close(P)“", R"("x")"},
     };
     for (const BrokenCase& c : cases) {
         const Page page = parsePage(pageBytes(c.markup));
@@ -181,7 +188,8 @@ TEST(PageParser, ArbitraryBytesNeverBreakTheReader) {
         for (const Paragraph& p : page.paragraphs)
             for (const Inline& item : p.items)
                 if (const auto* run = std::get_if<TextRun>(&item)) {
-                    for (const char c : run->text) ASSERT_GE(static_cast<unsigned char>(c), 0x20u) << describeBody(page);
+                    for (const char c : run->text)
+                        ASSERT_GE(static_cast<unsigned char>(c), 0x20u) << describeBody(page);
                 }
     }
 }

@@ -95,7 +95,8 @@ void PageSession::run(const MacroList& macros) {
 
 void PageSession::run(const MacroCall& call) {
     if (runExchange(call) || runPageCall(call)) return;
-    if (call.name == "ShowPage") actions_.unsupported(unsupportedCall(call, "Seiten des Kurses zeigt dieses Fenster nicht."));
+    if (call.name == "ShowPage")
+        actions_.unsupported(unsupportedCall(call, "Seiten des Kurses zeigt dieses Fenster nicht."));
     else actions_.unsupported(unsupportedCall(call, "unbekanntes Makro."));
 }
 

@@ -40,15 +40,19 @@ const std::string kTopic = "Key04D2DDE";
 
 // The parts of a problem page that carry macros, as the player writes them.
 std::string problemPage(const std::string& events, const std::string& buttons, const std::string& input) {
-    return pageBytes("§\r\n{\\pgtitle Lektion 1}\r\n{\\pageevent " + events +
-                     " \\on Close: DDESendMacro(\"testara\",\"Key04D2DDE\",\"$End$\")}\r\n"
-                     "{\\toolbutton\\plain Close(P) \\key Shift Esc\\v Übung und Testara beenden\\sb20\\picfn vp_ende; " +
-                     buttons + "}\r\nFrage\\\r\n\\box0\\\r\n" + input + "\\");
+    return pageBytes(
+        "§\r\n{\\pgtitle Lektion 1}\r\n{\\pageevent " + events +
+        " \\on Close: DDESendMacro(\"testara\",\"Key04D2DDE\",\"$End$\")}\r\n"
+        "{\\toolbutton\\plain Close(P) \\key Shift Esc\\v Übung und Testara beenden\\sb20\\picfn vp_ende; " +
+        buttons + "}\r\nFrage\\\r\n\\box0\\\r\n" + input + "\\");
 }
 
-const std::string kBreak = "DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Break$\")\\key Esc\\v Übung unterbrechen\\sb20\\picfn BREAK.BR; ";
-const std::string kSendInput = "DDESendInp(\"testara\",\"Key04D2DDE\")\\key Enter\\v Antwortbestätigung\\sb5\\picfn Vp_OKBtn; ";
-const std::string kSendButtons = "DDESendBtn(\"testara\",\"Key04D2DDE\")\\key Enter\\v Antwortbestätigung\\sb5\\picfn Vp_OKBtn; ";
+const std::string kBreak =
+    "DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Break$\")\\key Esc\\v Übung unterbrechen\\sb20\\picfn BREAK.BR; ";
+const std::string kSendInput =
+    "DDESendInp(\"testara\",\"Key04D2DDE\")\\key Enter\\v Antwortbestätigung\\sb5\\picfn Vp_OKBtn; ";
+const std::string kSendButtons =
+    "DDESendBtn(\"testara\",\"Key04D2DDE\")\\key Enter\\v Antwortbestätigung\\sb5\\picfn Vp_OKBtn; ";
 const std::string kTwoFields =
     "\\s1\\ql {\\cchs204{\\se{\\inp \\plain}д\\acu ом\\absw1200}} und "
     "{\\cchs204{\\se{\\inp DDESendInp(\"testara\",\"Key04D2DDE\") \\plain}\\absw1200}}";
@@ -65,7 +69,7 @@ struct MacroCase {
     const char* what;
     std::string page;
     std::function<void(PageSession&)> act;  // what the learner does
-    std::vector<std::string> sent;           // what the window does, in order (texts as UTF-8)
+    std::vector<std::string> sent;          // what the window does, in order (texts as UTF-8)
 };
 
 std::string utf8(const std::string& line) { return text::toDisplayUtf8(line, text::CodePage::Cyrillic1251); }
@@ -94,10 +98,12 @@ TEST(PageSession, MacroTable) {
              s.confirmField(1);
          },
          {"execute testara Key04D2DDE [Inp:0\r\nд/ом\r\n]", "execute testara Key04D2DDE [Inp:1\r\nд/ом\r\nз\\амок]"}},
-        {"a memo field sends its lines as lines", problemPage("", kBreak + kSendInput, kMemo),
+        {"a memo field sends its lines as lines",
+         problemPage("", kBreak + kSendInput, kMemo),
          [](PageSession& s) { s.pressKey("Enter"); },
          {"execute testara Key04D2DDE [Inp:0\r\nerste\r\nzweite]"}},
-        {"radio choices: one at a time, sent as + and -", problemPage("", kBreak + kSendButtons, kChoices),
+        {"radio choices: one at a time, sent as + and -",
+         problemPage("", kBreak + kSendButtons, kChoices),
          [](PageSession& s) {
              s.setChoice(0, true);
              s.setChoice(2, true);
@@ -120,8 +126,10 @@ TEST(PageSession, MacroTable) {
              s.closing();
          },
          {"execute testara Key04D2DDE [$Break$]", "execute testara Key04D2DDE [$End$]", "close"}},
-        {"a key the tool bar does not name does nothing", problemPage("", kBreak, kTwoFields),
-         [](PageSession& s) { EXPECT_FALSE(s.pressKey("Bild+")); }, {}},
+        {"a key the tool bar does not name does nothing",
+         problemPage("", kBreak, kTwoFields),
+         [](PageSession& s) { EXPECT_FALSE(s.pressKey("Bild+")); },
+         {}},
         {"the keyboard layout tool, and programs of the course only",
          problemPage("SetKyrKbLayout(); Exec(%§R\\\\klavimo.exe%); Exec(\"/bin/sh -c rm\")", kBreak, kTwoFields),
          [](PageSession& s) { s.shown(); },
@@ -135,7 +143,8 @@ TEST(PageSession, MacroTable) {
         {"the statistics page's buttons and its named field",
          pageBytes("{\\se{\\inp\"studnam\"}\\absw5400  Anna }\\\r\n"
                    "{\\se{\\m DDESendInp(\"testara\",\"Key04D2DDE\")\\brdrra}\\tab Senden\\~}\\\r\n"
-                   "{\\se{\\m DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Exit$\")\\brdrra\\picfn DOOROPEN.br\\posyl\\tp}\\tab beenden\\tab}\\"),
+                   "{\\se{\\m DDESendMacro(\"testara\",\"Key04D2DDE\",\"$Exit$\")\\brdrra\\picfn "
+                   "DOOROPEN.br\\posyl\\tp}\\tab beenden\\tab}\\"),
          [](PageSession& s) {
              s.run(std::get<MacroButton>(s.page().paragraphs[1].items[0]).macros);
              s.run(std::get<MacroButton>(s.page().paragraphs[2].items[0]).macros);
@@ -184,12 +193,12 @@ struct CountdownCase {
 
 TEST(Countdown, StartTicksAndEnd) {
     const CountdownCase cases[] = {
-        {10, {}, {100, 100}},                    // a 10-second limit starts
-        {0x00630064, {100, 100}, {100, 99}},     // first tick: (10000 - 100) / 100 = 99 of 100
+        {10, {}, {100, 100}},                 // a 10-second limit starts
+        {0x00630064, {100, 100}, {100, 99}},  // first tick: (10000 - 100) / 100 = 99 of 100
         {0x00010064, {100, 2}, {100, 1}},
-        {0x00000064, {100, 1}, {100, 0}},        // last tick: high word 0, low word the limit
-        {0, {100, 0}, {}},                       // a page without limit
-        {100, {}, {1000, 1000}},                 // a 100-second limit (not a tick: nothing runs)
+        {0x00000064, {100, 1}, {100, 0}},  // last tick: high word 0, low word the limit
+        {0, {100, 0}, {}},                 // a page without limit
+        {100, {}, {1000, 1000}},           // a 100-second limit (not a tick: nothing runs)
     };
     for (const CountdownCase& c : cases) EXPECT_EQ(nextCountdown(c.lParam, c.before), c.after) << c.lParam;
 }

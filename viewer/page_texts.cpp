@@ -30,15 +30,18 @@ std::string extraBraces(std::size_t n) {
 }
 
 std::string missingBraces(std::size_t n) {
-    return "Der Seite " + std::string(n == 1 ? "fehlt " : "fehlen ") + count(n, "schließende Klammer", "schließende Klammern") + ".";
+    return "Der Seite " + std::string(n == 1 ? "fehlt " : "fehlen ") +
+           count(n, "schließende Klammer", "schließende Klammern") + ".";
 }
 
 std::string groupsTooDeep(std::size_t depth) {
-    return "Die Seite ist tiefer als " + std::to_string(depth) + " Klammerebenen verschachtelt; die tieferen Ebenen werden wie die darüber gezeigt.";
+    return "Die Seite ist tiefer als " + std::to_string(depth) +
+           " Klammerebenen verschachtelt; die tieferen Ebenen werden wie die darüber gezeigt.";
 }
 
 std::string controlBytesText(std::size_t n) {
-    return "Die Seite enthält " + count(n, "Steuerzeichen", "Steuerzeichen") + ", die nicht gezeigt werden (ist es eine Textdatei?).";
+    return "Die Seite enthält " + count(n, "Steuerzeichen", "Steuerzeichen") +
+           ", die nicht gezeigt werden (ist es eine Textdatei?).";
 }
 
 std::string unreadableMacro(std::string_view where, std::string_view rest) {

@@ -26,10 +26,10 @@ void ToolBarReader::text(std::string_view bytes) {
             continue;
         }
         switch (target_) {
-            case Target::Key: key_ += c; break;
-            case Target::Tooltip: tooltip_ += c; break;
-            case Target::Picture: picture_ += c; break;
-            default: break;
+        case Target::Key: key_ += c; break;
+        case Target::Tooltip: tooltip_ += c; break;
+        case Target::Picture: picture_ += c; break;
+        default: break;
         }
     }
 }

@@ -15,8 +15,9 @@ TEST(ViewRequest, CommandLine) {
 }
 
 TEST(ViewRequest, ShowPgLinesOfABatch) {
-    const auto requests = requestsFromExecute("ShowPg(\"/TMP/$GRK04D2.RRT\",1,81,,,VOSK_TAL)\r\nnicht lesbar (\"\r\n"
-                                              "ShowPg(\"C:\\TEMP\\A B.RRT\")\r\nShowPg(\"\")");
+    const auto requests = requestsFromExecute(
+        "ShowPg(\"/TMP/$GRK04D2.RRT\",1,81,,,VOSK_TAL)\r\nnicht lesbar (\"\r\n"
+        "ShowPg(\"C:\\TEMP\\A B.RRT\")\r\nShowPg(\"\")");
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].pageFile, "/TMP/$GRK04D2.RRT");
     EXPECT_EQ(requests[0].project, "VOSK_TAL");

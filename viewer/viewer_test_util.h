@@ -28,15 +28,17 @@ inline std::string describeFormat(const CharFormat& f) {
     if (f.italic) d += "i";
     if (f.underline) d += "u";
     if (f.halfPoints != 20) d += "fs" + std::to_string(f.halfPoints);
-    if (f.colour) d += "#" + std::to_string(f.colour->red) + "," + std::to_string(f.colour->green) + "," +
-                       std::to_string(f.colour->blue);
+    if (f.colour)
+        d += "#" + std::to_string(f.colour->red) + "," + std::to_string(f.colour->green) + "," +
+             std::to_string(f.colour->blue);
     if (f.style != CharStyle::None) d += "cs" + std::to_string(int(f.style));
     return d.empty() ? "" : "{" + d + "}";
 }
 
 inline std::string describeMacros(const MacroList& macros) {
     std::string d;
-    for (const MacroCall& call : macros) d += (d.empty() ? "" : ";") + text::toDisplayUtf8(macroText(call), text::CodePage::Western1252);
+    for (const MacroCall& call : macros)
+        d += (d.empty() ? "" : ";") + text::toDisplayUtf8(macroText(call), text::CodePage::Western1252);
     return d;
 }
 
@@ -52,7 +54,8 @@ inline std::string describeItem(const Inline& item) {
                "\"" + (f->onEnter.empty() ? "" : " " + describeMacros(f->onEnter)) + ")";
     }
     if (const auto* c = std::get_if<Choice>(&item))
-        return std::string(c->radio ? "RADIO(" : "CHECK(") + std::to_string(c->index) + " " + c->name + " key" + c->key + ")";
+        return std::string(c->radio ? "RADIO(" : "CHECK(") + std::to_string(c->index) + " " + c->name + " key" +
+               c->key + ")";
     const auto& b = std::get<MacroButton>(item);
     return "BUTTON(" + describeMacros(b.macros) + (b.picture.empty() ? "" : " pic " + b.picture) +
            (b.caption.empty() ? "" : " \"" + b.caption + "\"") + ")";

@@ -7,20 +7,20 @@ namespace {
 
 EditKey editKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Down: return EditKey::Down;
-        case Qt::Key_Insert: return EditKey::Insert;
-        case Qt::Key_K: return EditKey::K;
-        case Qt::Key_L: return EditKey::L;
-        case Qt::Key_D: return EditKey::D;
-        case Qt::Key_V: return EditKey::V;
-        case Qt::Key_Dead_Acute:
-        case Qt::Key_Dead_Grave:
-        case Qt::Key_acute:
-        case Qt::Key_QuoteLeft: return EditKey::Accent;
-        case Qt::Key_Dead_Circumflex:
-        case Qt::Key_AsciiCircum:
-        case Qt::Key_degree: return EditKey::Circumflex;
-        default: return EditKey::Other;
+    case Qt::Key_Down: return EditKey::Down;
+    case Qt::Key_Insert: return EditKey::Insert;
+    case Qt::Key_K: return EditKey::K;
+    case Qt::Key_L: return EditKey::L;
+    case Qt::Key_D: return EditKey::D;
+    case Qt::Key_V: return EditKey::V;
+    case Qt::Key_Dead_Acute:
+    case Qt::Key_Dead_Grave:
+    case Qt::Key_acute:
+    case Qt::Key_QuoteLeft: return EditKey::Accent;
+    case Qt::Key_Dead_Circumflex:
+    case Qt::Key_AsciiCircum:
+    case Qt::Key_degree: return EditKey::Circumflex;
+    default: return EditKey::Other;
     }
 }
 

@@ -71,13 +71,13 @@ bool FieldText::key(QKeyEvent* event, QString& text, int& caret) {
     }
     std::string insert;
     switch (action.kind) {
-        case KeyAction::Kind::Pass:
-        case KeyAction::Kind::OpenList: return false;
-        case KeyAction::Kind::Swallow: return true;
-        case KeyAction::Kind::Insert: insert = action.text; break;
-        case KeyAction::Kind::Paste:
-            insert = widgets::clipboardText(QGuiApplication::clipboard()->text().toStdString());
-            break;
+    case KeyAction::Kind::Pass:
+    case KeyAction::Kind::OpenList: return false;
+    case KeyAction::Kind::Swallow: return true;
+    case KeyAction::Kind::Insert: insert = action.text; break;
+    case KeyAction::Kind::Paste:
+        insert = widgets::clipboardText(QGuiApplication::clipboard()->text().toStdString());
+        break;
     }
     std::string whole = value;
     const std::size_t at8 = std::min(at.caret, whole.size());

@@ -55,7 +55,8 @@ void registerAsViewer() {
 int handOver(dde::SingleInstance& instance, const std::optional<viewer::ViewRequest>& request) {
     dde::CallResult<bool> sent;
     if (request) {
-        sent = dde::ConversationClient(quorelview::kService, quorelview::kTopic).executeAndWait(viewer::showPgLine(*request));
+        sent = dde::ConversationClient(quorelview::kService, quorelview::kTopic)
+                   .executeAndWait(viewer::showPgLine(*request));
     } else {
         const auto front = instance.handOverAndWait({quorelview::kComeToFrontMessage, 0, 0});
         sent.status = front.status;
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     try {
         return runWindow(viewer::requestFromCommandLine(args));
     } catch (const NerqError& error) {  // no bus, or the conversation is served by another program
-        std::fprintf(stderr, "quorel-view: %s\n", text::toDisplayUtf8(error.what(), text::CodePage::Western1252).c_str());
+        std::fprintf(stderr, "quorel-view: %s\n",
+                     text::toDisplayUtf8(error.what(), text::CodePage::Western1252).c_str());
         return 1;
     }
 }

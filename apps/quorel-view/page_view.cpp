@@ -23,19 +23,19 @@ constexpr int kMinFieldChars = 6;
 // The look of the page's frames: quiet colours that tell the parts apart.
 QString frameStyle(Frame frame) {
     switch (frame) {
-        case Frame::Page: return "QFrame#frame { border: 1px solid #b8c4d6; border-radius: 4px; background: #f7f9fc; }";
-        case Frame::Solution: return "QFrame#frame { border: 1px solid #d9b44a; border-radius: 4px; background: #fff8e1; }";
-        case Frame::Hint: return "QFrame#frame { border: 1px solid #8fbf8f; border-radius: 4px; background: #eef7ee; }";
-        case Frame::None: break;
+    case Frame::Page: return "QFrame#frame { border: 1px solid #b8c4d6; border-radius: 4px; background: #f7f9fc; }";
+    case Frame::Solution: return "QFrame#frame { border: 1px solid #d9b44a; border-radius: 4px; background: #fff8e1; }";
+    case Frame::Hint: return "QFrame#frame { border: 1px solid #8fbf8f; border-radius: 4px; background: #eef7ee; }";
+    case Frame::None: break;
     }
     return {};
 }
 
 Qt::Alignment alignmentOf(Align align) {
     switch (align) {
-        case Align::Centre: return Qt::AlignHCenter;
-        case Align::Right: return Qt::AlignRight;
-        default: return Qt::AlignLeft;
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
     }
 }
 
@@ -116,8 +116,8 @@ private:
         if (const auto* choice = std::get_if<Choice>(&item)) {
             // The text after a choice up to the next widget is its label.
             std::size_t end = i + 1;
-            while (end < p.items.size() && (std::holds_alternative<TextRun>(p.items[end]) ||
-                                            std::holds_alternative<Tab>(p.items[end])))
+            while (end < p.items.size() &&
+                   (std::holds_alternative<TextRun>(p.items[end]) || std::holds_alternative<Tab>(p.items[end])))
                 ++end;
             layout.addWidget(choiceButton(*choice, runsToPlain(p.items, i + 1, end)), 1);
             return end;
@@ -134,7 +134,8 @@ private:
             return i + 1;
         }
         std::size_t end = i;
-        while (end < p.items.size() && (std::holds_alternative<TextRun>(p.items[end]) || std::holds_alternative<Tab>(p.items[end])))
+        while (end < p.items.size() &&
+               (std::holds_alternative<TextRun>(p.items[end]) || std::holds_alternative<Tab>(p.items[end])))
             ++end;
         QLabel* label = textLabel(runsToHtml(p.items, i, end), Align::Left);
         label->setWordWrap(false);

@@ -18,18 +18,19 @@ const QString kTabHtml = QString("&nbsp;").repeated(6);
 // Our small style sheet for the authors' character styles.
 QString styleCss(CharStyle style) {
     switch (style) {
-        case CharStyle::Emphasis: return "font-weight:600; color:#1f3f7a;";
-        case CharStyle::Term: return "font-style:italic;";
-        case CharStyle::Russian: return "color:#5a2d0c;";
-        case CharStyle::Quiet: return "color:#707070;";
-        case CharStyle::None: break;
+    case CharStyle::Emphasis: return "font-weight:600; color:#1f3f7a;";
+    case CharStyle::Term: return "font-style:italic;";
+    case CharStyle::Russian: return "color:#5a2d0c;";
+    case CharStyle::Quiet: return "color:#707070;";
+    case CharStyle::None: break;
     }
     return {};
 }
 
 QString runHtml(const TextRun& run) {
     const CharFormat& f = run.format;
-    QString css = QString("font-size:%1pt;").arg(shownPoints(f.halfPoints, QApplication::font().pointSizeF()), 0, 'f', 1);
+    QString css =
+        QString("font-size:%1pt;").arg(shownPoints(f.halfPoints, QApplication::font().pointSizeF()), 0, 'f', 1);
     if (f.bold) css += "font-weight:600;";
     if (f.italic) css += "font-style:italic;";
     if (f.underline) css += "text-decoration:underline;";

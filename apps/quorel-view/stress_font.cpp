@@ -8,8 +8,8 @@
 namespace nerq::quorelview {
 namespace {
 
-constexpr std::array<const char*, 6> kCandidates = {"Lato", "Liberation Sans", "Nimbus Sans", "Noto Sans",
-                                                    "Open Sans", "DejaVu Serif"};
+constexpr std::array<const char*, 6> kCandidates = {"Lato",      "Liberation Sans", "Nimbus Sans",
+                                                    "Noto Sans", "Open Sans",       "DejaVu Serif"};
 constexpr int kProbeSize = 48;
 
 QImage drawn(const QFont& font, const QString& text) {

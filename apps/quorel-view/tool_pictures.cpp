@@ -20,12 +20,18 @@ struct Named {
 };
 
 constexpr std::array<Named, 13> kPlayerPictures = {{
-    {"vp_prvpg", QStyle::SP_ArrowBack},         {"vp_prvp0", QStyle::SP_ArrowBack},
-    {"vp_nxtpg", QStyle::SP_ArrowForward},      {"vp_nxtp0", QStyle::SP_ArrowForward},
-    {"break", QStyle::SP_MediaPause},           {"vp_okbtn", QStyle::SP_DialogApplyButton},
-    {"vp_ende", QStyle::SP_DialogCloseButton},  {"vp_keyl", QStyle::SP_ComputerIcon},
-    {"vp_ehlp", QStyle::SP_MessageBoxQuestion},   {"exc", QStyle::SP_MediaPlay},
-    {"dooropen", QStyle::SP_DialogCloseButton}, {"testara", QStyle::SP_FileDialogInfoView},
+    {"vp_prvpg", QStyle::SP_ArrowBack},
+    {"vp_prvp0", QStyle::SP_ArrowBack},
+    {"vp_nxtpg", QStyle::SP_ArrowForward},
+    {"vp_nxtp0", QStyle::SP_ArrowForward},
+    {"break", QStyle::SP_MediaPause},
+    {"vp_okbtn", QStyle::SP_DialogApplyButton},
+    {"vp_ende", QStyle::SP_DialogCloseButton},
+    {"vp_keyl", QStyle::SP_ComputerIcon},
+    {"vp_ehlp", QStyle::SP_MessageBoxQuestion},
+    {"exc", QStyle::SP_MediaPlay},
+    {"dooropen", QStyle::SP_DialogCloseButton},
+    {"testara", QStyle::SP_FileDialogInfoView},
     {"vp_popsy", QStyle::SP_MessageBoxInformation},
 }};
 

@@ -29,11 +29,11 @@ bool ViewerBus::execute(const std::string& batch) {
 std::int64_t ViewerBus::onMessage(const dde::WindowMessage& message) {
     if (message.name != "QuorelCmd") return 0;
     switch (message.wParam) {
-        case kClose: window_.closeForPlayer(); return 1;
-        case kTimeOver: window_.timeOver(); return 1;
-        case kShowPage: return window_.reloadPage() ? 1 : 0;
-        case kCountdown: window_.countdown(message.lParam); return 1;
-        default: return 0;
+    case kClose: window_.closeForPlayer(); return 1;
+    case kTimeOver: window_.timeOver(); return 1;
+    case kShowPage: return window_.reloadPage() ? 1 : 0;
+    case kCountdown: window_.countdown(message.lParam); return 1;
+    default: return 0;
     }
 }
 

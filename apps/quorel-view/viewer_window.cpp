@@ -57,12 +57,12 @@ viewer::Page missingPage(const std::string& file, int error) {
 QString pageKeyName(const QKeyEvent* event) {
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return "Enter";
-        case Qt::Key_Escape: return shift ? "Shift Esc" : "Esc";
-        case Qt::Key_PageDown: return "Bild+";
-        case Qt::Key_PageUp: return "Bild-";
-        default: return {};
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "Enter";
+    case Qt::Key_Escape: return shift ? "Shift Esc" : "Esc";
+    case Qt::Key_PageDown: return "Bild+";
+    case Qt::Key_PageUp: return "Bild-";
+    default: return {};
     }
 }
 
@@ -99,7 +99,8 @@ ViewerWindow::ViewerWindow(Executor executor, ViewLog& log) : executor_(std::mov
     layout->setSpacing(0);
     errors_ = new QLabel;
     errors_->setWordWrap(true);
-    errors_->setStyleSheet("QLabel { background: #fdecea; color: #8a1c1c; border-bottom: 1px solid #e3b3ad; padding: 6px 12px; }");
+    errors_->setStyleSheet(
+        "QLabel { background: #fdecea; color: #8a1c1c; border-bottom: 1px solid #e3b3ad; padding: 6px 12px; }");
     errors_->hide();
     layout->addWidget(errors_);
     area_ = new QScrollArea;
@@ -167,9 +168,8 @@ void ViewerWindow::showPage(viewer::Page page) {
 void ViewerWindow::buildToolBar() {
     toolBar_->clear();
     std::vector<viewer::ToolButton> buttons = session_->page().toolBar;
-    const auto ending = std::stable_partition(buttons.begin(), buttons.end(), [](const viewer::ToolButton& b) {
-        return b.picture != "vp_ende";
-    });
+    const auto ending = std::stable_partition(buttons.begin(), buttons.end(),
+                                              [](const viewer::ToolButton& b) { return b.picture != "vp_ende"; });
     const std::ptrdiff_t spacerAt = ending - buttons.begin();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const viewer::ToolButton& button = buttons[i];
@@ -234,7 +234,8 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event) {
 
 void ViewerWindow::execute(const std::string& service, const std::string& topic, const std::string& text) {
     executor_(service, topic, text, [this](const std::string& failure) {
-        if (!failure.empty()) status_->setText("Das Übungsprogramm antwortet nicht: " + QString::fromStdString(failure));
+        if (!failure.empty())
+            status_->setText("Das Übungsprogramm antwortet nicht: " + QString::fromStdString(failure));
     });
 }
 
@@ -243,8 +244,9 @@ void ViewerWindow::closeWindow() { QTimer::singleShot(0, this, &QWidget::close);
 void ViewerWindow::openKeyboardTool() {
     const std::string path = findProgram("klavimo");
     if (path.empty() || !QProcess::startDetached(QString::fromStdString(path), {}))
-        status_->setText("Das Tastaturlayout-Programm ist nicht installiert. Russisch tippen: Strg+K, "
-                         "lateinisch: Strg+L, Betonung: Taste ´.");
+        status_->setText(
+            "Das Tastaturlayout-Programm ist nicht installiert. Russisch tippen: Strg+K, "
+            "lateinisch: Strg+L, Betonung: Taste ´.");
 }
 
 void ViewerWindow::startProgram(const std::string& program) {

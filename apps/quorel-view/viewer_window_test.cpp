@@ -29,13 +29,13 @@ protected:
     // The texts sent to the player, as "service topic text" (text as UTF-8 of the page bytes).
     std::vector<std::string> sent;
     ViewLog log{files.path("quorel-view.log")};
-    ViewerWindow window{[this](const std::string& service, const std::string& topic, const std::string& text,
-                               std::function<void(const std::string&)> done) {
-                            sent.push_back(service + " " + topic + " " +
-                                           text::toDisplayUtf8(text, text::CodePage::Cyrillic1251));
-                            done({});
-                        },
-                        log};
+    ViewerWindow window{
+        [this](const std::string& service, const std::string& topic, const std::string& text,
+               std::function<void(const std::string&)> done) {
+            sent.push_back(service + " " + topic + " " + text::toDisplayUtf8(text, text::CodePage::Cyrillic1251));
+            done({});
+        },
+        log};
 
     void show(const std::string& page) {
         window.show();
