@@ -161,7 +161,10 @@ private:
             if (field.widthChars > 0) line->setMaximumWidth(line->minimumWidth());
             box = line;
         }
-        box->setToolTip(field.cyrillic ? "Russisch: Strg+K kyrillisch, Strg+L lateinisch, ´ Betonung" : QString());
+        QStringList tips;
+        if (field.cyrillic) tips << "Russisch: Strg+K kyrillisch, Strg+L lateinisch, Taste ´ Betonung";
+        if (field.lines > 1) tips << "Strg+Enter gibt die Antwort ab";
+        box->setToolTip(tips.join('\n'));
         view_.fields_.push_back(box);
         return box;
     }
