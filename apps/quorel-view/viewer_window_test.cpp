@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -86,6 +87,19 @@ TEST_F(ViewerWindowTest, AVowelComposedWithTheDeadAccentKeyIsAStressedVowel) {
     QKeyEvent composed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8("á"));
     QApplication::sendEvent(field, &composed);
     EXPECT_EQ(field->text(), QString::fromUtf8("ва\u0301"));
+}
+
+TEST_F(ViewerWindowTest, AMemoFieldSendsItsLinesWithCtrlEnter) {
+    show("satz.rrt");
+    auto* memo = window.findChild<QPlainTextEdit*>();
+    ASSERT_NE(memo, nullptr);
+    memo->setFocus();
+    QTest::keyClicks(memo, "aw");
+    QTest::keyClick(memo, Qt::Key_Return);  // a new line, no answer yet
+    QTest::keyClicks(memo, "qa");
+    EXPECT_TRUE(sent.empty());
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(sent, std::vector<std::string>{"testara Key04D2DDE [Inp:0\r\nав\r\nяа]"});
 }
 
 TEST_F(ViewerWindowTest, ChoicesByKeyAndEnter) {
