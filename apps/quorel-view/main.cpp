@@ -83,7 +83,7 @@ int runWindow(const std::optional<viewer::ViewRequest>& request) {
     if (!instance.isRunningInstance()) return handOver(instance, request);
     registerAsViewer();
     quorelview::ViewerBus bus(window);
-    window.show();
+    window.showAsBefore();
     if (request) window.showRequest(*request);
     const int code = QApplication::exec();
     dde::Bus::session().flush();  // the close event's execute reaches the player

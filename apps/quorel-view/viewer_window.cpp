@@ -23,6 +23,7 @@
 #include "common/env/settings.h"
 #include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
+#include "platform/ui/window_settings.h"
 #include "viewer/page_parser.h"
 
 namespace nerq::quorelview {
@@ -30,6 +31,8 @@ namespace {
 
 constexpr std::size_t kReadLimit = 16 * viewer::kMaxPageBytes;
 constexpr std::size_t kCoursePathLimit = 260;
+// Below the program's own key, where the window keeps its size and place.
+constexpr const char* kSettingsPlace = "_Kursseiten";
 
 std::string courseFolder(const std::string& project) {
     const std::string name = project.empty() ? "Vosk_Tal" : project;
@@ -121,6 +124,12 @@ ViewerWindow::ViewerWindow(Executor executor, ViewLog& log) : executor_(std::mov
 }
 
 ViewerWindow::~ViewerWindow() = default;
+
+void ViewerWindow::showAsBefore() {
+    const int state = ui::loadWindowSettings(*this, kSettingsPlace);
+    show();
+    ui::applyWindowState(*this, state);
+}
 
 void ViewerWindow::showRequest(const viewer::ViewRequest& request) {
     pageFile_ = request.pageFile;
@@ -218,6 +227,8 @@ QString ViewerWindow::statusText() const { return status_->text(); }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
     if (session_ && !playerGone_) session_->closing();
+    if (isMinimized() || isMaximized()) setWindowState(Qt::WindowNoState);
+    ui::storeWindowSettings(*this, kSettingsPlace);
     event->accept();
 }
 

@@ -34,6 +34,8 @@ public:
     ~ViewerWindow() override;
 
     void setHostId(std::int64_t id) { hostId_ = id; }
+    // Size, place and state as the window last had them; shows the window.
+    void showAsBefore();
     // A page from the command line or a ShowPg: read and shown.
     void showRequest(const viewer::ViewRequest& request);
     // QuorelCmd 3: the page file again; false when there is none.
