@@ -17,18 +17,19 @@ constexpr int kIconSize = 32;
 struct Named {
     std::string_view picture;  // lower case, without extension
     QStyle::StandardPixmap standard;
+    const char* label = "";  // UTF-8
 };
 
 constexpr std::array<Named, 13> kPlayerPictures = {{
-    {"vp_prvpg", QStyle::SP_ArrowBack},
-    {"vp_prvp0", QStyle::SP_ArrowBack},
-    {"vp_nxtpg", QStyle::SP_ArrowForward},
-    {"vp_nxtp0", QStyle::SP_ArrowForward},
-    {"break", QStyle::SP_MediaPause},
-    {"vp_okbtn", QStyle::SP_DialogApplyButton},
-    {"vp_ende", QStyle::SP_DialogCloseButton},
-    {"vp_keyl", QStyle::SP_ComputerIcon},
-    {"vp_ehlp", QStyle::SP_MessageBoxQuestion},
+    {"vp_prvpg", QStyle::SP_ArrowBack, "Zurück"},
+    {"vp_prvp0", QStyle::SP_ArrowBack, "Zurück"},
+    {"vp_nxtpg", QStyle::SP_ArrowForward, "Überspringen"},
+    {"vp_nxtp0", QStyle::SP_ArrowForward, "Überspringen"},
+    {"break", QStyle::SP_MediaPause, "Unterbrechen"},
+    {"vp_okbtn", QStyle::SP_DialogApplyButton, "Antworten"},
+    {"vp_ende", QStyle::SP_DialogCloseButton, "Beenden"},
+    {"vp_keyl", QStyle::SP_ComputerIcon, "Tastatur"},
+    {"vp_ehlp", QStyle::SP_MessageBoxQuestion, "Hilfe"},
     {"exc", QStyle::SP_MediaPlay},
     {"dooropen", QStyle::SP_DialogCloseButton},
     {"testara", QStyle::SP_FileDialogInfoView},
@@ -48,6 +49,13 @@ QIcon playerIcon(const std::string& picture) {
     const std::string name = baseName(picture);
     for (const Named& named : kPlayerPictures)
         if (named.picture == name) return QApplication::style()->standardIcon(named.standard);
+    return {};
+}
+
+QString playerLabel(const std::string& picture) {
+    const std::string name = baseName(picture);
+    for (const Named& named : kPlayerPictures)
+        if (named.picture == name) return QString::fromUtf8(named.label);
     return {};
 }
 

@@ -5,12 +5,17 @@
 // placeholder stands in.
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 #include <string>
 
 namespace nerq::quorelview {
 
 // The desktop icon for a picture the player names; a null icon for other names.
 QIcon playerIcon(const std::string& picture);
+
+// A short label for a button with a picture the player names ("vp_ende" → "Beenden"); empty for
+// other names. The page's own text stays the button's tooltip.
+QString playerLabel(const std::string& picture);
 
 class CoursePictures {
 public:

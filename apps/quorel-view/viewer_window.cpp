@@ -75,6 +75,17 @@ QString shownKey(const std::string& key) {
     return shown;
 }
 
+// The page's text when it is short ("Weiter"), else the short name of the player's picture, so
+// that a whole bar fits the window; the full text is the tooltip.
+QString barLabel(const viewer::ToolButton& button) {
+    constexpr qsizetype kShortLabel = 14;
+    const QString tip = QString::fromStdString(button.tooltip);
+    if (!tip.isEmpty() && tip.size() <= kShortLabel) return tip;
+    const QString label = playerLabel(button.picture);
+    if (!label.isEmpty()) return label;
+    return tip.isEmpty() ? QString::fromStdString(button.picture) : tip;
+}
+
 std::string findProgram(const std::string& name) {
     const QString here = QString::fromStdString(env::programDir());
     QString path = QStandardPaths::findExecutable(QString::fromStdString(name), {here});
@@ -190,7 +201,7 @@ void ViewerWindow::buildToolBar() {
         QIcon icon = playerIcon(button.picture);
         if (icon.isNull()) icon = QIcon(picture(button.picture));
         const QString tip = QString::fromStdString(button.tooltip);
-        QAction* action = toolBar_->addAction(icon, tip.isEmpty() ? QString::fromStdString(button.picture) : tip);
+        QAction* action = toolBar_->addAction(icon, barLabel(button));
         action->setToolTip(button.key.empty() ? tip : tip + " (" + shownKey(button.key) + ")");
         action->setEnabled(!button.macros.empty());
         const viewer::MacroList macros = button.macros;

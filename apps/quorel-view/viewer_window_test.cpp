@@ -159,7 +159,7 @@ TEST_F(ViewerWindowTest, CountdownAndTimeOver) {
 TEST_F(ViewerWindowTest, WhatTheWindowCannotDoIsLoggedOnce) {
     show("eingabe.rrt");
     for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == QString::fromUtf8("Hilfe/Übungsschwerpunkt")) {
+        if (action->toolTip() == QString::fromUtf8("Hilfe/Übungsschwerpunkt")) {
             action->trigger();
             action->trigger();
         }
