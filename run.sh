@@ -2,6 +2,8 @@
 # Installs what is missing, builds, shows the language library answering on the bundled
 # sample course through the lingtor command line, and lets the speech engine speak from the
 # sample course's talking dictionary as the viewer drives it.   ./run.sh [--wav OUT.wav]
+# ./run.sh --uebung [EXERCISE.key] instead starts an exercise of the sample course in the course
+# page window, on the desktop.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/install-deps.sh
@@ -11,6 +13,9 @@ cmake --build build --target nerq_programs
 
 # A registry of its own, so the demo leaves the user's settings alone.
 export NERQ_REGISTRY_DIR="${NERQ_REGISTRY_DIR:-$PWD/build/demo-registry}"
+if [ "${1:-}" = "--uebung" ]; then
+  exec tools/demo/uebung_demo.sh build "${@:2}"
+fi
 reg=build/bin/nerq-reg
 lingtor=build/bin/lingtor
 "$reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$PWD/samples/course"

@@ -5,7 +5,7 @@
 include(GNUInstallDirs)
 
 set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say quorel-host vokara testara kurvis
-    tonprob)
+    tonprob quorel-view)
 add_custom_target(nerq_programs ALL)
 foreach(program IN LISTS NERQ_PROGRAMS)
   if(TARGET ${program})
@@ -35,6 +35,7 @@ if(NOT NERQ_CORE_ONLY)
                 ${CMAKE_SOURCE_DIR}/platform/dde/org.nerq.Window1.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
   install(FILES ${CMAKE_SOURCE_DIR}/apps/vokara/org.nerq.Vokara.desktop
+                ${CMAKE_SOURCE_DIR}/apps/quorel-view/org.nerq.QuorelView.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/samples/course/ DESTINATION ${CMAKE_INSTALL_DATADIR}/nerq/course)

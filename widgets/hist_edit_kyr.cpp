@@ -10,54 +10,13 @@
 
 #include "widgets/clipboard_text.h"
 #include "widgets/history_list.h"
+#include "widgets/kyr_keys.h"
 #include "widgets/marked_display.h"
 #include "widgets/qt_text.h"
 
 namespace nerq::widgets {
-namespace {
-
-env::KeyboardLayout& sharedLayout() {
-    static env::KeyboardLayout layout;
-    return layout;
-}
-
-// The physical keys by what a German layout, with or without dead keys, makes of them.
-EditKey editKeyOf(int key) {
-    switch (key) {
-        case Qt::Key_Down: return EditKey::Down;
-        case Qt::Key_Insert: return EditKey::Insert;
-        case Qt::Key_K: return EditKey::K;
-        case Qt::Key_L: return EditKey::L;
-        case Qt::Key_D: return EditKey::D;
-        case Qt::Key_V: return EditKey::V;
-        case Qt::Key_Dead_Acute:
-        case Qt::Key_Dead_Grave:
-        case Qt::Key_acute:
-        case Qt::Key_QuoteLeft: return EditKey::Accent;
-        case Qt::Key_Dead_Circumflex:
-        case Qt::Key_AsciiCircum:
-        case Qt::Key_degree: return EditKey::Circumflex;
-        default: return EditKey::Other;
-    }
-}
-
-KeyStroke strokeOf(const QKeyEvent& event) {
-    return {editKeyOf(event.key()), event.modifiers().testFlag(Qt::ShiftModifier),
-            event.modifiers().testFlag(Qt::ControlModifier)};
-}
-
-// The typed character in the keyboard's Western code page, when it is one character of it.
-std::optional<char> typedByte(const QKeyEvent& event) {
-    if (event.text().size() != 1) return std::nullopt;
-    const int byte = text::fromUnicode(event.text().front().unicode(), text::CodePage::Western1252);
-    if (byte < 0) return std::nullopt;
-    return static_cast<char>(byte);
-}
-
-}  // namespace
-
 THistEditKyr::THistEditKyr(QWidget* parent, env::KeyboardLayout* layout)
-    : QComboBox(parent), typing_(layout ? *layout : sharedLayout()) {
+    : QComboBox(parent), typing_(layout ? *layout : sharedKeyboardLayout()) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { changed_ = true; });

@@ -43,6 +43,7 @@ vokara|--frobnicate|2
 testara|--frobnicate Lektion5.key|2
 kurvis|--frobnicate a.wav|2
 tonprob|--frobnicate|2
+quorel-view|--frobnicate|2
 TOOLS
 
 for name in "${!program_at[@]}"; do fail "$name: a program without a line in the table"; done
