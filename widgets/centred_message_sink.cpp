@@ -1,6 +1,9 @@
 #include "widgets/centred_message_sink.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+
+#include <utility>
 
 #include "widgets/centre_on.h"
 
@@ -24,6 +27,8 @@ QMessageBox::StandardButtons buttonsOf(BoxButtons buttons) {
     switch (buttons) {
         case BoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
         case BoxButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case BoxButtons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
+        case BoxButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
         case BoxButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -44,7 +49,9 @@ public:
     CentredBox(const env::BoxMessage& message, QWidget* window)
         : QMessageBox(iconOf(message.icon), captionOf(message, window),
                       QString::fromStdString(env::displayText(message.text)), buttonsOf(message.buttons), window),
-          window_(window) {}
+          window_(window) {
+        nameButtonsInGerman();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -53,6 +60,14 @@ protected:
     }
 
 private:
+    // The boxes' texts are German, so are their buttons, whatever the desktop's language.
+    void nameButtonsInGerman() {
+        static const std::pair<StandardButton, const char*> names[] = {
+            {Ok, "OK"}, {Yes, "&Ja"}, {No, "&Nein"}, {Cancel, "Abbrechen"}};
+        for (const auto& [which, name] : names)
+            if (QAbstractButton* shown = button(which)) shown->setText(QString::fromUtf8(name));
+    }
+
     QWidget* window_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ struct Seen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QPoint centre;
+    QStringList buttons;
 };
 
 // Shows the message and presses `press` in the box as soon as it is up.
@@ -29,7 +31,10 @@ BoxAnswer showAndPress(CentredMessageSink& sink, const env::BoxMessage& message,
     QTimer::singleShot(0, [&seen, press] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) return;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center()};
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        buttons.sort();
+        seen = {box->windowTitle(), box->text(), box->icon(), box->frameGeometry().center(), buttons};
         box->button(press)->click();
     });
     return sink.show(message);
@@ -61,16 +66,24 @@ TEST(CentredMessageSink, IconsAndAnswers) {
         QMessageBox::StandardButton press;
         QMessageBox::Icon shownIcon;
         BoxAnswer answer;
+        QStringList shownButtons;  // sorted; German whatever the desktop's language
     };
-    for (const auto& [icon, buttons, press, shownIcon, answer] : std::initializer_list<Case>{
-             {BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxAnswer::Ok},
-             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Question, BoxAnswer::Yes},
-             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::No, QMessageBox::Question, BoxAnswer::No},
+    for (const auto& [icon, buttons, press, shownIcon, answer, shownButtons] : std::initializer_list<Case>{
+             {BoxIcon::Error, BoxButtons::Ok, QMessageBox::Ok, QMessageBox::Critical, BoxAnswer::Ok, {"OK"}},
+             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::Yes, QMessageBox::Question, BoxAnswer::Yes,
+              {"&Ja", "&Nein"}},
+             {BoxIcon::Question, BoxButtons::YesNo, QMessageBox::No, QMessageBox::Question, BoxAnswer::No,
+              {"&Ja", "&Nein"}},
              {BoxIcon::Question, BoxButtons::YesNoCancel, QMessageBox::Cancel, QMessageBox::Question,
-              BoxAnswer::Cancel}}) {
+              BoxAnswer::Cancel, {"&Ja", "&Nein", "Abbrechen"}},
+             {BoxIcon::Question, BoxButtons::YesCancel, QMessageBox::Cancel, QMessageBox::Question,
+              BoxAnswer::Cancel, {"&Ja", "Abbrechen"}},
+             {BoxIcon::Question, BoxButtons::OkCancel, QMessageBox::Ok, QMessageBox::Question, BoxAnswer::Ok,
+              {"Abbrechen", "OK"}}}) {
         Seen seen;
         EXPECT_EQ(showAndPress(sink, {"T", "x", icon, buttons}, press, seen), answer);
         EXPECT_EQ(seen.icon, shownIcon);
+        EXPECT_EQ(seen.buttons, shownButtons);
     }
 }
 

@@ -26,8 +26,8 @@ class BoxDialogs final : public player::ResultsDialogs {
 public:
     void inform(const std::string& text) override { env::messageBox(text); }
     bool confirm(const std::string& text) override {
-        return env::messageSink().show({env::ownerlessCaption(), text, env::BoxIcon::Question, env::BoxButtons::YesNo}) ==
-               env::BoxAnswer::Yes;
+        return env::messageSink().show({env::ownerlessCaption(), text, env::BoxIcon::Question, env::BoxButtons::OkCancel}) ==
+               env::BoxAnswer::Ok;
     }
     std::optional<std::string> chooseSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
 };

@@ -32,7 +32,9 @@ BoxAnswer StderrSink::show(const BoxMessage& message) {
                  message.icon == BoxIcon::Error ? "Fehler: " : "", displayText(message.text).c_str());
     switch (message.buttons) {
         case BoxButtons::YesNo: return BoxAnswer::Yes;
-        case BoxButtons::YesNoCancel: return BoxAnswer::Cancel;
+        case BoxButtons::YesNoCancel:
+        case BoxButtons::YesCancel:
+        case BoxButtons::OkCancel: return BoxAnswer::Cancel;
         default: return BoxAnswer::Ok;
     }
 }

@@ -8,7 +8,7 @@
 namespace nerq::env {
 
 enum class BoxIcon { Information, Question, Error };
-enum class BoxButtons { Ok, YesNo, YesNoCancel };
+enum class BoxButtons { Ok, YesNo, YesNoCancel, YesCancel, OkCancel };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 struct BoxMessage {

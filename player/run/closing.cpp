@@ -47,10 +47,10 @@ bool handsInAtClose(const TKeyBuch& book) { return book.testat || book.correctio
 CloseAnswer askBeforeClosing(const TKeyBuch& book, bool saved, env::MessageSink& boxes) {
     if (!handsInAtClose(book)) return CloseAnswer::Close;
     env::BoxMessage box{env::ownerlessCaption(), saved ? savedQuestion() : unsavedQuestion(book.filePath),
-                        env::BoxIcon::Question, saved ? env::BoxButtons::YesNo : env::BoxButtons::YesNoCancel};
+                        env::BoxIcon::Question, saved ? env::BoxButtons::YesCancel : env::BoxButtons::YesNoCancel};
     switch (boxes.show(box)) {
         case env::BoxAnswer::Yes: return saved ? CloseAnswer::Close : CloseAnswer::SaveAndClose;
-        case env::BoxAnswer::No: return saved ? CloseAnswer::Stay : CloseAnswer::Close;
+        case env::BoxAnswer::No: return CloseAnswer::Close;
         default: return CloseAnswer::Stay;
     }
 }

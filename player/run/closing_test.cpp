@@ -31,7 +31,7 @@ TEST(Closing, TestAsksAndHandsIn) {
         {"unsaved, no: closed without saving", false, env::BoxAnswer::No, true, 0, false},
         {"unsaved, cancel: stays", false, env::BoxAnswer::Cancel, false, 0, false},
         {"saved, yes: closed", true, env::BoxAnswer::Yes, true, 0, true},
-        {"saved, no (the box's cancel): stays", true, env::BoxAnswer::No, false, 0, true},
+        {"saved, cancel: stays", true, env::BoxAnswer::Cancel, false, 0, true},
     };
     for (const Case& c : cases) {
         const TKeyBuch book = testBook();
@@ -51,6 +51,8 @@ TEST(Closing, TestAsksAndHandsIn) {
         EXPECT_EQ(saved, c.savedAfter) << c.what;
         ASSERT_FALSE(boxes.messages.empty()) << c.what;
         EXPECT_EQ(boxes.messages[0].icon, env::BoxIcon::Question) << c.what;
+        EXPECT_EQ(boxes.messages[0].buttons, c.savedBefore ? env::BoxButtons::YesCancel : env::BoxButtons::YesNoCancel)
+            << c.what;
         const bool unsaved = !c.savedBefore;
         EXPECT_EQ(boxes.messages[0].text.find("/kurs/KEY/lekt3.key neu speichern?") != std::string::npos, unsaved)
             << c.what;
@@ -68,7 +70,12 @@ TEST(Closing, ReturnedCorrectionIsHandedInToo) {
     boxes.answers = {env::BoxAnswer::Yes};
     bool saved = false;
     int saves = 0;
-    EXPECT_TRUE(closeTest(book, saved, boxes, [&] { ++saves; return SavedResults{true}; }, {}));
+    EXPECT_TRUE(closeTest(book, saved, boxes, [&] {
+        ++saves;
+        SavedResults results;
+        results.saved = true;
+        return results;
+    }, {}));
     EXPECT_EQ(saves, 1);
 }
 
