@@ -26,6 +26,8 @@ expect "tolerant name look-up" "$(printf '1\tПётр')" "$("$lingtor" section '
 expect "name text: header with count" "Иван: 7 Varianten" "$("$lingtor" name --options hc 'Ваня' | sed -n 2p)"
 expect "rich name text laid out" "Ва́ня" "$("$lingtor" name --options rh 'Ваня' | sed -n 4p)"
 expect "ipa with N" "" "$("$lingtor" ipa --options N 'дом')"
+expect "translit: German spelling" "Schtschi Moskwa Josh Alexej" "$("$lingtor" translit 'Щи́ Москва́ Ёж Алексе́й')"
+expect "translit: the ending as the rules speak it" $'krasnowo\ndolgo' "$("$lingtor" translit 'кра́сного' 'до́лго')"
 
 # The school transcription as plain Unicode: the phonetic font's signs, marks after letters.
 expect "school: ə and ʌ for the font's signs" "мəлʌко́" "$("$lingtor" school 'молоко́')"

@@ -16,7 +16,10 @@
 #include "common/text/codepage.h"
 #include "common/text/line_ends.h"
 #include "common/text/marked_utf8.h"
+#include "lang/api/course_directory.h"
 #include "lang/api/library.h"
+#include "lang/dictionary/transliteration.h"
+#include "lang/transcription/transcriber.h"
 #include "lang/transcription/unicode_ipa.h"
 #include "tools/common/command_line.h"
 #include "tools/common/course_folder.h"
@@ -99,6 +102,13 @@ std::string nameText(const CommandLine& line, const std::string& name) {
     return markedToUtf8(plain);
 }
 
+// Latin letters for German readers; the course's rules decide how -его/-ого is spoken.
+std::string latin(const CommandLine&, const std::string& phrase) {
+    static const nerq::transcription::Transcriber transcriber(nerq::api::transcriptionDataDir());
+    const auto sounds = [](std::string_view word) { return transcriber.transcribePhrase(word, "INP", true); };
+    return toUtf8(nerq::dictionary::transliterate(markedFromUtf8(phrase), sounds), CodePage::Western1252);
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
@@ -131,6 +141,8 @@ const std::vector<Command>& commands() {
          }},
         {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)",
          Input::Name, {"options", "rich"}, nameText},
+        {"translit", "translit [TEXT...]                           Umschrift in lateinischen Buchstaben (deutsch)",
+         Input::Transcribed, {}, latin},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
