@@ -50,14 +50,14 @@ std::unique_ptr<sections::TSection> TLexSections::createSection(std::string name
 }
 
 TLexSections::BlockSpan TLexSections::blocksOf(std::string_view name) const {
-    // Names equal at the first level may run across a block boundary: the span starts at the
-    // last block whose key sorts before the name.
     const auto keyNotGreater = [&](const Block& b) { return comparisons_.tolerant(b.key, name) <= 0; };
-    const auto keyLess = [&](const Block& b) { return comparisons_.tolerant(b.key, name) < 0; };
     const int last = int(std::partition_point(blocks_.begin(), blocks_.end(), keyNotGreater) - blocks_.begin()) - 1;
     if (last < 0) return {};
-    const int lastLess = int(std::partition_point(blocks_.begin(), blocks_.end(), keyLess) - blocks_.begin()) - 1;
-    return {std::max(lastLess, 0), last};
+    // Names equal at the first level may run across block boundaries: back to the last block
+    // whose key sorts before the name.
+    int first = last;
+    while (first > 0 && comparisons_.tolerant(blocks_[std::size_t(first)].key, name) == 0) --first;
+    return {first, last};
 }
 
 SectionList& TLexSections::load(int block) {
