@@ -27,6 +27,7 @@
 #include "tools/common/input_lines.h"
 #include "tools/common/typed_russian.h"
 #include "tools/lingtor/cli_options.h"
+#include "tools/lingtor/dictionary_calls.h"
 #include "tools/lingtor/export_calls.h"
 #include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
@@ -48,6 +49,7 @@ enum class Input {
     Transcribed,  // Russian text that is transcribed: the course's rule files
     Name,         // a Russian name: the course's names files
     Code,         // a phonetic code string: nothing from the course
+    Entry,        // a headword: the course dictionary, or the one named by --dict
     Nothing,      // no text, but the course's names files
 };
 
@@ -143,6 +145,11 @@ const std::vector<Command>& commands() {
          Input::Name, {"options", "rich"}, nameText},
         {"translit", "translit [TEXT...]                           Umschrift in lateinischen Buchstaben (deutsch)",
          Input::Transcribed, {}, latin},
+        {"lookup", "lookup [--dict DATEI] [--user DATEI] [WORT...] Eintrag des Kurswörterbuchs (Jwl.jwl)",
+         Input::Entry, {"dict", "user"},
+         [](const CommandLine& l, const std::string& p) {
+             return nerq::lingtor::lookUpEntries({l.option("dict"), l.option("user")}, p);
+         }},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
@@ -238,7 +245,8 @@ int run(int argc, char** argv) {
         if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
-    if (command->input != Input::Code) {  // the rule files or the names files of the course
+    const bool ownDictionary = command->input == Input::Entry && line->has("dict");
+    if (command->input != Input::Code && !ownDictionary) {  // the course's files
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {
             std::fprintf(stderr, "lingtor: %s\n", course.problem.c_str());
