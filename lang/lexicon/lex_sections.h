@@ -57,6 +57,15 @@ public:
     // The visible section answering the search mode for the name, or null.
     ConstSection neighbour(std::string_view name, SearchMode mode, bool withUser = true);
     ConstSection first() { return neighbour("", SearchMode::FirstGreater); }
+
+    struct DuplicatePair {
+        ConstSection first;
+        ConstSection second;
+        int kind = 0;  // see duplicate_pair.h
+    };
+    // The first two visible entries that look like one headword entered twice, among the user
+    // dictionary's and the loaded blocks' entries; nothing when there are none.
+    std::optional<DuplicatePair> findPair();
     std::string sectionAfter(std::string_view name) override;
     std::string sectionBefore(std::string_view name) override;
 
