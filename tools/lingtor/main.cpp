@@ -166,7 +166,10 @@ std::string usageText() {
         "U+0307 Nebenbetonung) oder geschrieben als \\acu vor dem Vokal; ein Wort ohne Betonung\n"
         "wird auf der ersten Silbe betont (Hinweis auf der Standardfehlerausgabe).\n"
         "school gibt Unicode aus (ə, ʌ, Längen unterstrichen); --rich die Form des Kursbetrachters.\n"
-        "Die Befehle außer adapt und ptmodify brauchen den eingetragenen Kursordner:\n"
+        "lookup zeigt den Eintrag des Wortes, sonst alle gleichlautenden (Betonung, Groß-\n"
+        "schreibung, ё und Zusatz in Klammern nicht beachtet); --user legt ein\n"
+        "Anwenderwörterbuch darüber.\n"
+        "Die Befehle außer adapt, ptmodify und lookup --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
