@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/text/codepage.h"
 #include "common/text/key_charset.h"
 #include "common/text/key_compare.h"
 #include "common/text/nerq_error.h"
@@ -22,6 +23,16 @@ NameComparisons russianComparisons() {
     };
 }
 
+namespace {
+
+// A look-up searches only the block whose names span the one asked for: in a file out of order
+// it would miss entries without a word.
+[[noreturn]] void unsorted(const std::string& path, const std::string& before, const std::string& after) {
+    throw NerqError(text::de("Wörterbuchdatei nicht sortiert: ") + before + text::de(" steht vor ") + after + "\r" + path);
+}
+
+}  // namespace
+
 TLexSections::TLexSections(NameComparisons comparisons)
     : comparisons_(std::move(comparisons)), user_(&comparisons_.full), temporary_(&comparisons_.full) {}
 
@@ -38,6 +49,8 @@ void TLexSections::open(const std::string& path, std::size_t blockBytes) {
         LexiconText first;
         if (reader.next(first)) blocks.push_back({range, std::move(first.name), nullptr});
     }
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        if (comparisons_.tolerant(blocks[i - 1].key, blocks[i].key) > 0) unsorted(path, blocks[i - 1].key, blocks[i].key);
     file_ = std::move(file);
     blocks_ = std::move(blocks);
     loadedSections_ = 0;
@@ -67,7 +80,10 @@ SectionList& TLexSections::load(int block) {
     const std::string bytes = file_->read(b.range);
     LexiconReader reader(bytes, file_->path());
     LexiconText text;
+    const std::string* nextKey = std::size_t(block) + 1 < blocks_.size() ? &blocks_[std::size_t(block) + 1].key : nullptr;
     while (reader.next(text)) {
+        if (comparisons_.tolerant(text.name, b.key) < 0) unsorted(file_->path(), b.key, text.name);
+        if (nextKey && comparisons_.tolerant(text.name, *nextKey) > 0) unsorted(file_->path(), text.name, *nextKey);
         auto section = std::make_shared<TLexSection>(this, std::move(text.name), std::move(text.body));
         if (user_.search(section->header(), SearchMode::Exact) >= 0)
             section->hide();

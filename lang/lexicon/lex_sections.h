@@ -2,7 +2,8 @@
 // The lexicon store: a large section file (one section per entry) read a block at a time, with
 // a user dictionary and temporary sections on top. The index holds one entry per block (its
 // byte range and the name of its first section); a block's sections are read the first time a
-// name in it is looked up. The file's sections must be sorted by the full comparison.
+// name in it is looked up. The file's sections must be sorted by the full comparison; a block
+// whose names leave their place in that order is refused with a message when it is read.
 #include <cstdint>
 #include <functional>
 #include <memory>

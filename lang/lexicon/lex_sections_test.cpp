@@ -237,6 +237,30 @@ TEST_F(Store, BadFilesGiveClearErrors) {
     EXPECT_EQ(store.collect(cp("кот")).size(), 2u);
 }
 
+TEST_F(Store, AFileOutOfOrderIsRefusedNotSearchedWrongly) {
+    const auto error = [&](std::string_view file) {
+        try {
+            open(1, cp(file));
+            store.find(cp("кот"));
+            store.find(cp("лес"));
+        } catch (const NerqError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const auto unsorted = [&](const char* before, const char* after) {
+        return text::de("Wörterbuchdatei nicht sortiert: ") + cp(before) + text::de(" steht vor ") + cp(after) + "\r" +
+               folder.path("Jwl.jwl");
+    };
+    EXPECT_EQ(error("[лес]\r\n[кот]\r\n"), unsorted("лес", "кот"));
+    // A name before its block's first name, or after the next block's first name.
+    EXPECT_EQ(error("[кот]\r\n_\r\n[лес]\r\n[ель]\r\n_\r\n[мост]\r\n"), unsorted("лес", "ель"));
+    EXPECT_EQ(error("[кот]\r\n[мост]\r\n_\r\n[лес]\r\n"), unsorted("мост", "лес"));
+    // After a block's first name, the order inside the block does not matter.
+    store.open(folder.write("Jwl.jwl", cp("[кот]\r\n[мост]\r\n[лес]\r\n")));
+    EXPECT_NE(store.find(cp("лес")), nullptr);
+}
+
 TEST_F(Store, PositionKeyedFileReadsLikeAPlainOne) {
     std::string keyed = lexicon(kMain);
     for (std::size_t i = 0; i < keyed.size(); ++i) keyed[i] = char(static_cast<unsigned char>(keyed[i]) ^ static_cast<unsigned char>(i + 1));
