@@ -5,7 +5,7 @@
 namespace nerq::lingtor {
 namespace {
 
-const std::set<std::string> kValueOptions = {"options", "kind", "flags"};
+const std::set<std::string> kValueOptions = {"options", "kind", "flags", "dict", "user"};
 
 }  // namespace
 

@@ -26,6 +26,15 @@ expect "tolerant name look-up" "$(printf '1\tПётр')" "$("$lingtor" section '
 expect "name text: header with count" "Иван: 7 Varianten" "$("$lingtor" name --options hc 'Ваня' | sed -n 2p)"
 expect "rich name text laid out" "Ва́ня" "$("$lingtor" name --options rh 'Ваня' | sed -n 4p)"
 expect "ipa with N" "" "$("$lingtor" ipa --options N 'дом')"
+expect "translit: German spelling" "Schtschi Moskwa Josh Alexej" "$("$lingtor" translit 'Щи́ Москва́ Ёж Алексе́й')"
+expect "lookup: the entry" $'[до́м]\nW=SUB' "$("$lingtor" lookup 'дом' | head -n 2)"
+expect "lookup: German in CP1252" "D=Mücke" "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'комар' | grep '^D=')"
+expect "lookup: homonyms" "2" "$("$lingtor" lookup 'замок' | grep -c '^\[')"
+err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >/dev/null); code=$?
+expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
+err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
+expect "lookup: missing dictionary exit" 1 $code
+expect "translit: the ending as the rules speak it" $'krasnowo\ndolgo' "$("$lingtor" translit 'кра́сного' 'до́лго')"
 
 # The school transcription as plain Unicode: the phonetic font's signs, marks after letters.
 expect "school: ə and ʌ for the font's signs" "мəлʌко́" "$("$lingtor" school 'молоко́')"

@@ -16,7 +16,10 @@
 #include "common/text/codepage.h"
 #include "common/text/line_ends.h"
 #include "common/text/marked_utf8.h"
+#include "lang/api/course_directory.h"
 #include "lang/api/library.h"
+#include "lang/dictionary/transliteration.h"
+#include "lang/transcription/transcriber.h"
 #include "lang/transcription/unicode_ipa.h"
 #include "tools/common/command_line.h"
 #include "tools/common/course_folder.h"
@@ -24,6 +27,7 @@
 #include "tools/common/input_lines.h"
 #include "tools/common/typed_russian.h"
 #include "tools/lingtor/cli_options.h"
+#include "tools/lingtor/dictionary_calls.h"
 #include "tools/lingtor/export_calls.h"
 #include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
@@ -45,6 +49,7 @@ enum class Input {
     Transcribed,  // Russian text that is transcribed: the course's rule files
     Name,         // a Russian name: the course's names files
     Code,         // a phonetic code string: nothing from the course
+    Entry,        // a headword: the course dictionary, or the one named by --dict
     Nothing,      // no text, but the course's names files
 };
 
@@ -99,6 +104,13 @@ std::string nameText(const CommandLine& line, const std::string& name) {
     return markedToUtf8(plain);
 }
 
+// Latin letters for German readers; the course's rules decide how -его/-ого is spoken.
+std::string latin(const CommandLine&, const std::string& phrase) {
+    static const nerq::transcription::Transcriber transcriber(nerq::api::transcriptionDataDir());
+    const auto sounds = [](std::string_view word) { return transcriber.transcribePhrase(word, "INP", true); };
+    return toUtf8(nerq::dictionary::transliterate(markedFromUtf8(phrase), sounds), CodePage::Western1252);
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
@@ -131,6 +143,13 @@ const std::vector<Command>& commands() {
          }},
         {"name", "name [--options rmhicpz] [--rich] [NAME...]  Auskunft zu einem Vornamen (getRuNameText)",
          Input::Name, {"options", "rich"}, nameText},
+        {"translit", "translit [TEXT...]                           Umschrift in lateinischen Buchstaben (deutsch)",
+         Input::Transcribed, {}, latin},
+        {"lookup", "lookup [--dict DATEI] [--user DATEI] [WORT...] Eintrag des Kurswörterbuchs (Jwl.jwl)",
+         Input::Entry, {"dict", "user"},
+         [](const CommandLine& l, const std::string& p) {
+             return nerq::lingtor::lookUpEntries({l.option("dict"), l.option("user")}, p);
+         }},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
@@ -147,7 +166,10 @@ std::string usageText() {
         "U+0307 Nebenbetonung) oder geschrieben als \\acu vor dem Vokal; ein Wort ohne Betonung\n"
         "wird auf der ersten Silbe betont (Hinweis auf der Standardfehlerausgabe).\n"
         "school gibt Unicode aus (ə, ʌ, Längen unterstrichen); --rich die Form des Kursbetrachters.\n"
-        "Die Befehle außer adapt und ptmodify brauchen den eingetragenen Kursordner:\n"
+        "lookup zeigt den Eintrag des Wortes, sonst alle gleichlautenden (Betonung, Groß-\n"
+        "schreibung, ё und Zusatz in Klammern nicht beachtet); --user legt ein\n"
+        "Anwenderwörterbuch darüber.\n"
+        "Die Befehle außer adapt, ptmodify und lookup --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
@@ -226,7 +248,8 @@ int run(int argc, char** argv) {
         if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
-    if (command->input != Input::Code) {  // the rule files or the names files of the course
+    const bool ownDictionary = command->input == Input::Entry && line->has("dict");
+    if (command->input != Input::Code && !ownDictionary) {  // the course's files
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {
             std::fprintf(stderr, "lingtor: %s\n", course.problem.c_str());

@@ -1,0 +1,80 @@
+#include "tools/lingtor/dictionary_calls.h"
+
+#include <memory>
+#include <set>
+
+#include "common/env/course_file.h"
+#include "common/env/message_box.h"
+#include "common/text/codepage.h"
+#include "common/text/marked_utf8.h"
+#include "common/text/nerq_error.h"
+#include "lang/api/course_directory.h"
+#include "lang/lexicon/lex_sections.h"
+
+namespace nerq::lingtor {
+namespace {
+
+using text::CodePage;
+
+// Values of these keys are German text (CP1252); all others are Russian (CP1251).
+bool germanKey(std::string_view key) {
+    static const std::set<std::string_view> keys = {"D", "LAT", "HE", "UR", "DTA", "Y"};
+    return keys.count(key) != 0;
+}
+
+std::string lineToUtf8(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos || !germanKey(line.substr(0, equals))) return text::markedToUtf8(line);
+    return std::string(line.substr(0, equals + 1)) + text::toUtf8(line.substr(equals + 1), CodePage::Western1252);
+}
+
+std::string sectionText(const lexicon::TLexSection& section) {
+    std::string out = "[" + text::markedToUtf8(section.header()) + "]";
+    const std::string& body = section.body();
+    for (std::size_t begin = 0; begin < body.size();) {
+        const std::size_t end = std::min(body.find('\r', begin), body.size());
+        out += "\n" + lineToUtf8(std::string_view(body).substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return out;
+}
+
+std::string courseDictionary() {
+    const std::string dir = api::transcriptionDataDir();
+    return dir.empty() ? std::string() : env::findCourseFile(dir, "Jwl.jwl");
+}
+
+// One store for the whole run: blocks once read stay loaded for the next name.
+lexicon::TLexSections& store(const DictionaryFiles& files) {
+    static std::unique_ptr<lexicon::TLexSections> opened;
+    if (opened) {
+        opened->refresh();
+        return *opened;
+    }
+    auto made = std::make_unique<lexicon::TLexSections>();
+    made->open(files.dictionary.empty() ? courseDictionary() : files.dictionary);
+    if (!files.user.empty()) made->setUserDictionary(files.user);
+    for (const std::string& message : made->messages())
+        env::messageBox(text::de("Anwenderwörterbuch: ") + text::toUtf8(message, CodePage::Cyrillic1251));
+    opened = std::move(made);
+    return *opened;
+}
+
+}  // namespace
+
+std::string lookUpEntries(const DictionaryFiles& files, const std::string& name) {
+    try {
+        lexicon::TLexSections& entries = store(files);
+        const std::string key = text::markedFromUtf8(name);
+        if (const auto exact = entries.find(key)) return sectionText(*exact);
+        std::string out;
+        for (const auto& section : entries.collect(key)) out += (out.empty() ? "" : "\n\n") + sectionText(*section);
+        if (out.empty()) env::messageBox(text::de("„") + name + text::de("“ steht nicht im Wörterbuch."));
+        return out;
+    } catch (const NerqError& error) {
+        env::messageBox(error.what());
+        return {};
+    }
+}
+
+}  // namespace nerq::lingtor
