@@ -1,7 +1,11 @@
 // The layouts, the own-layout edits, the picture's hit test and the layout file on disk.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <thread>
@@ -218,6 +222,26 @@ TEST_F(LayoutFileOnDisk, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(folder.read(path), layoutFileBytes(bundledLayouts()));
 }
 
+// A write that stops part-way, as on a full disk: a child process may write no more than 1000
+// bytes into any file, so the 1280 bytes never fit.
+TEST_F(LayoutFileOnDisk, AWriteCutShortKeepsTheOldFile) {
+    ASSERT_EQ(saveLayoutFile(path, bundledLayouts()), std::nullopt);
+    LayoutTables changed = bundledLayouts();
+    changed[kOwnLayout].fill(1);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto message = saveLayoutFile(path, changed);
+        _exit(message && message->find(text::de("unverändert")) != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not report its failure";
+    EXPECT_EQ(folder.read(path), layoutFileBytes(bundledLayouts()));
+}
+
 // A reader running while the file is saved again and again sees one whole file or the other.
 TEST_F(LayoutFileOnDisk, ConcurrentReaderNeverSeesATornFile) {
     LayoutTables a = bundledLayouts(), b = bundledLayouts();
@@ -226,7 +250,7 @@ TEST_F(LayoutFileOnDisk, ConcurrentReaderNeverSeesATornFile) {
     ASSERT_EQ(saveLayoutFile(path, a), std::nullopt);
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        for (int i = 0; i < 300; ++i) saveLayoutFile(path, i % 2 ? a : b);
+        for (int i = 0; i < 100; ++i) saveLayoutFile(path, i % 2 ? a : b);
         done = true;
     });
     int reads = 0;

@@ -1,0 +1,301 @@
+#include "apps/klavimo/klavimo_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "apps/klavimo/keyboard_picture.h"
+#include "apps/klavimo/special_char_window.h"
+#include "common/env/keyboard_layout_file.h"
+#include "common/env/message_box.h"
+#include "common/env/settings.h"
+#include "common/text/codepage.h"
+#include "keyboard/key_geometry.h"
+#include "keyboard/layout_file_store.h"
+#include "keyboard/layout_names.h"
+#include "widgets/about.h"
+
+namespace nerq::klavimo {
+namespace {
+
+constexpr const char* kPlace = "Form";
+constexpr int kInitialWidth = 608;
+constexpr int kInitialHeight = 210;
+constexpr int kPrintHeight = 400;
+
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+std::string de(std::string_view utf8Text) { return text::de(utf8Text); }
+
+}  // namespace
+
+KlavimoWindow::KlavimoWindow(std::string layoutPath) : layoutPath_(std::move(layoutPath)) {
+    setObjectName("_KbdKyr");
+    setWindowTitle("Tastaturlayout");
+    setMinimumHeight(150);
+    auto* panel = new QFrame;
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    picture_ = new KeyboardPicture;
+    layout->addWidget(picture_);
+    setCentralWidget(panel);
+    connect(picture_, &KeyboardPicture::characterDropped, this, &KlavimoWindow::dropCharacter);
+    buildMenus();
+    resize(kInitialWidth, kInitialHeight);
+    loadSettings();
+    loadLayoutFile();
+    selectLayout(env::readSelectedLayout(0));
+}
+
+KlavimoWindow::~KlavimoWindow() = default;
+
+QAction* KlavimoWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void KlavimoWindow::buildMenus() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& text, const QString& shortcut = {}) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu("&Tastaturbelegung");
+    connect(add(file, "Speichern", "&Speichern", "Ctrl+S"), &QAction::triggered, this, &KlavimoWindow::save);
+    onTop_ = add(file, "ImmerImVordergrund", "&Immer im Vordergrund");
+    onTop_->setCheckable(true);
+    connect(onTop_, &QAction::toggled, this, &KlavimoWindow::setOnTop);
+    file->addSeparator();
+    connect(add(file, "Drucken", "&Drucken", "Ctrl+P"), &QAction::triggered, this, &KlavimoWindow::print);
+    file->addSeparator();
+    connect(add(file, "Schliessen", QString::fromUtf8("S&chließen")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* cyrillic = menuBar()->addMenu("&Kyrillisch");
+    layoutGroup_ = new QActionGroup(this);
+    for (int k = 0; k < int(keyboard::kLayoutNames.size()); ++k) {
+        const auto& name = keyboard::kLayoutNames[k];
+        if (k == keyboard::kOwnLayout) cyrillic->addSeparator();
+        QAction* a = add(cyrillic, ("Layout" + std::to_string(k)).c_str(), utf8(name.menuItem), utf8(name.shortcut));
+        a->setCheckable(true);
+        layoutGroup_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, k] { selectLayout(k); });
+    }
+    QMenu* latin = menuBar()->addMenu("&Lateinisch");
+    QAction* german = add(latin, "Deutsch", "&Deutsch", "Ctrl+D");
+    german->setCheckable(true);
+    layoutGroup_->addAction(german);
+    connect(german, &QAction::triggered, this, &KlavimoWindow::showGerman);
+    QAction* ipa = menuBar()->addAction("&IPA");
+    ipa->setObjectName("IPA");
+    connect(ipa, &QAction::triggered, this, &KlavimoWindow::showIpa);
+    QAction* edit = menuBar()->addAction("&Bearbeiten");
+    edit->setObjectName("Bearbeiten");
+    connect(edit, &QAction::triggered, this, &KlavimoWindow::editOwnLayout);
+    QMenu* help = menuBar()->addMenu("&?");
+    connect(add(help, "Hilfe", "&Hilfe"), &QAction::triggered, this, [] {
+        env::messageBox(de("Die Hilfe zu Klavimo ist auf diesem System nicht eingerichtet."));
+    });
+    connect(add(help, "Info", "&Info"), &QAction::triggered, this, [this] {
+        widgets::TAbout about(this);
+        about.properties.caption = "Info";
+        about.properties.head1 = "Klavimo - kyrillisches Tastaturlayout";
+        about.properties.helpBtnText = "&Hilfe";
+        about.Execute();
+    });
+}
+
+void KlavimoWindow::loadSettings() {
+    const int height = env::readInteger(kPlace, "Height", kInitialHeight);
+    resize(width(), std::max(minimumHeight(), height));
+    const int left = env::readInteger(kPlace, "Left", -1), top = env::readInteger(kPlace, "Top", -1);
+    if (left >= 0 && top >= 0) move(left, top);
+    onTop_->setChecked(env::readBool(kPlace, "onTop", false));
+}
+
+void KlavimoWindow::loadLayoutFile() {
+    auto loaded = keyboard::loadLayoutFile(layoutPath_);
+    if (auto* message = std::get_if<std::string>(&loaded)) {
+        tables_ = {};  // every character stays as typed
+        env::messageBox("!" + *message);
+        return;
+    }
+    tables_ = std::get<keyboard::LayoutTables>(loaded);
+}
+
+void KlavimoWindow::showPlanes(const keyboard::KeyPlanes& planes, bool cyrillic, bool markGerman, const QString& name) {
+    planes_ = planes;
+    picture_->show(planes_, cyrillic, markGerman);
+    setWindowTitle("Tastaturbelegung \"" + name + "\"");
+}
+
+void KlavimoWindow::selectLayout(int layout) {
+    if (layout < 0 || layout > keyboard::kOwnLayout) return;
+    // The own layout being edited is shown as edited, not as last saved.
+    if (!(layout == keyboard::kOwnLayout && view_ == View::Layout && layout_ == layout && modified_))
+        planes_ = keyboard::translatedPlanes(tables_[layout]);
+    layout_ = layout;
+    view_ = View::Layout;
+    env::writeSelectedLayout(layout);
+    layoutGroup_->actions().at(layout)->setChecked(true);
+    showPlanes(planes_, true, true, utf8(keyboard::kLayoutNames[layout].caption));
+}
+
+void KlavimoWindow::showGerman() {
+    view_ = View::German;
+    action("Deutsch")->setChecked(true);
+    showPlanes(keyboard::germanPlanes(), false, false, "Deutsch");
+}
+
+void KlavimoWindow::showIpa() {
+    view_ = View::Ipa;
+    showPlanes(keyboard::germanPlanes(), false, true, "IPA");
+}
+
+void KlavimoWindow::editOwnLayout() {
+    if (view_ == View::Layout && layout_ != keyboard::kOwnLayout) {
+        const std::string name = text::de(keyboard::kLayoutNames[layout_].caption);
+        const std::string question = "Wollen Sie aufbauend auf der Belegung \"" + name +
+                                     de("\" Ihre neue Tastaturbelegung gestalten?\r(Bei \"Ja\" wird Ihre "
+                                        "bisherige benutzerdefinierte Belegung überschrieben!)");
+        if (env::messageBox(question, env::BoxButtons::YesNo) != env::BoxAnswer::Yes) return;
+        tables_[keyboard::kOwnLayout] = tables_[layout_];
+        planes_ = keyboard::translatedPlanes(tables_[keyboard::kOwnLayout]);
+        layout_ = keyboard::kOwnLayout;
+        modified_ = true;
+        selectLayout(keyboard::kOwnLayout);
+    } else if (view_ != View::Layout) {
+        env::messageBox(de("Eine eigene Belegung wird auf einer kyrillischen Belegung aufgebaut; "
+                           "wählen Sie zuerst eine im Menü \u201EKyrillisch\u201C."));
+        return;
+    }
+    if (!specialChars_) specialChars_ = new SpecialCharWindow(this);
+    specialChars_->setAttribute(Qt::WA_DeleteOnClose);
+    specialChars_->chooseCharset("Kyrillisch");
+    specialChars_->show();
+    specialChars_->raise();
+}
+
+void KlavimoWindow::dropCharacter(int key, bool lowerHalf, char32_t character) {
+    if (view_ != View::Layout || layout_ != keyboard::kOwnLayout) {
+        env::messageBox(de("Zeichen lassen sich nur auf die benutzerdefinierte Belegung legen "
+                           "(Menü \u201EBearbeiten\u201C)."));
+        return;
+    }
+    const int byte = text::fromUnicode(character, text::CodePage::Cyrillic1251);
+    if (byte < 0) {
+        std::string shown;
+        text::appendUtf8(shown, character);
+        env::messageBox("!" + de("Das Zeichen \u201E") + shown +
+                        de("\u201C gibt es im kyrillischen Zeichensatz der Belegungsdatei nicht;\r"
+                           "es kann auf keine Taste gelegt werden."));
+        return;
+    }
+    if (keyboard::dropCharacter(planes_, key, lowerHalf, static_cast<char>(byte)) == keyboard::DropResult::ReservedKey) {
+        env::messageBox(de("Diese Taste ist für Akzente reserviert.\rEine Neubelegung durch den Anwender ist nicht erlaubt."));
+        return;
+    }
+    modified_ = true;
+    picture_->show(planes_, true, true);
+}
+
+bool KlavimoWindow::save() {
+    keyboard::LayoutTables changed = tables_;
+    if (view_ == View::Layout && layout_ == keyboard::kOwnLayout)
+        changed[keyboard::kOwnLayout] = keyboard::tableFromPlanes(planes_, tables_[keyboard::kOwnLayout]);
+    if (const auto message = keyboard::saveLayoutFile(layoutPath_, changed)) {
+        env::messageBox("!" + *message);
+        return false;
+    }
+    tables_ = changed;
+    modified_ = false;
+    return true;
+}
+
+bool KlavimoWindow::askToSave() {
+    if (!modified_) return true;
+    switch (env::messageBox(de("Die benutzerdefinierte Tastaturbelegung wurde geändert.\r"
+                               "Wollen Sie die neue Belegung speichern?"),
+                            env::BoxButtons::YesNoCancel)) {
+        case env::BoxAnswer::Yes: return save();
+        case env::BoxAnswer::No: return true;
+        default: return false;
+    }
+}
+
+void KlavimoWindow::closeEvent(QCloseEvent* event) {
+    closeRequested_ = false;
+    if (!askToSave()) {
+        event->ignore();
+        return;
+    }
+    env::writeInteger(kPlace, "Left", x());
+    env::writeInteger(kPlace, "Top", y());
+    if (specialChars_) specialChars_->close();
+    event->accept();
+}
+
+void KlavimoWindow::conversationEnded() {
+    if (closeRequested_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// The picture keeps keys square: the window is fifteen keys wide, as the screen allows.
+void KlavimoWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    int u = picture_->keySize();
+    const int room = screen() ? screen()->availableGeometry().right() - x() : 15 * u;
+    if (room < 15 * u) u = std::max(10, room / 15);
+    const int wanted = width() - picture_->width() + 15 * u;
+    if (wanted != width()) resize(wanted, height());
+    env::writeInteger(kPlace, "Height", height());
+}
+
+void KlavimoWindow::setOnTop(bool on) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (isVisible() || on != env::readBool(kPlace, "onTop", false)) show();
+    env::writeBool(kPlace, "onTop", on);
+}
+
+void KlavimoWindow::bringToFront() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void KlavimoWindow::print() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) printTo(printer);
+}
+
+// The caption, and below it the picture as it shows at a height of 400 pixels, across the page.
+void KlavimoWindow::printTo(QPrinter& printer) {
+    const int u = keyboard::keySize(kPrintHeight);
+    QImage image(15 * u + 4, kPrintHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        const QSize screenSize = picture_->size();
+        picture_->resize(image.size());
+        picture_->render(&image);
+        picture_->resize(screenSize);
+    }
+    QPainter painter(&printer);
+    const int c = printer.resolution() * 100 / 254;
+    QFont caption("DejaVu Sans");
+    caption.setPointSize(10);
+    painter.setFont(caption);
+    painter.drawText(2 * c, c, windowTitle());
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int top = c + QFontMetrics(caption, &printer).height() * 3 / 2;
+    const int width = page.width() - 2 * c;
+    painter.drawImage(QRect(2 * c, top, width, width * image.height() / image.width()), image);
+}
+
+}  // namespace nerq::klavimo
