@@ -4,6 +4,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
 #include "apps/klavimo/keyboard_picture.h"
@@ -32,7 +33,7 @@ void CharacterGrid::setCharset(const keyboard::SpecialCharset& charset) {
     QFont grid = font();
     grid.setFamilies(QString::fromUtf8(charset.fontFamily.data(), qsizetype(charset.fontFamily.size())).split(','));
     setFont(grid);
-    updateGeometry();
+    setMinimumHeight(rows() * rowHeight());
     update();
 }
 
@@ -40,7 +41,7 @@ void CharacterGrid::setPixelSize(int pixels) {
     QFont grid = font();
     grid.setPixelSize(pixels);
     setFont(grid);
-    updateGeometry();
+    setMinimumHeight(rows() * rowHeight());
     update();
 }
 
@@ -82,6 +83,12 @@ void CharacterGrid::paintGrid(QPainter& painter, int columnCount, int cell, int 
         }
         painter.drawText(x, y + (row - metrics.height()) / 2 + metrics.ascent(), text);
     }
+}
+
+// Tall enough for every row at the width it has now.
+void CharacterGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    setMinimumHeight(rows() * rowHeight());
 }
 
 void CharacterGrid::paintEvent(QPaintEvent*) {

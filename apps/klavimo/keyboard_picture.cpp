@@ -51,10 +51,13 @@ void KeyboardPicture::show(const keyboard::KeyPlanes& planes, bool cyrillic, boo
 
 int KeyboardPicture::keySize() const { return keyboard::keySize(height()); }
 
-QString KeyboardPicture::character(char byte) const {
+// A character the layout leaves as typed is the German one and is shown as such, also among
+// Cyrillic letters (ß would otherwise show as Я, which has its byte).
+QString KeyboardPicture::character(char byte, char german) const {
     if (byte == 0) return {};
+    const bool western = !cyrillic_ || byte == german;
     const char32_t c = text::toUnicode(static_cast<unsigned char>(byte),
-                                       cyrillic_ ? text::CodePage::Cyrillic1251 : text::CodePage::Western1252);
+                                       western ? text::CodePage::Western1252 : text::CodePage::Cyrillic1251);
     return QString::fromUcs4(&c, 1);
 }
 
@@ -93,22 +96,21 @@ void KeyboardPicture::paintSideKeys(QPainter& painter, int u) const {
 void KeyboardPicture::paintKey(QPainter& painter, int key, int u) const {
     const QRect area(keyboard::keyLeft(key, u), keyboard::rowTop(keyboard::germanKey(key).row, u), u - 4, u - 4);
     paintKeyShape(painter, area, Qt::white);
+    const keyboard::GermanKey& german = keyboard::germanKey(key);
     const char upper = planes_.upper[key - 1];
     const char lower = planes_.lower[key - 1];
     painter.setPen(Qt::black);
     painter.setFont(labelFont(u * 7 / 14));
     const QFontMetrics metrics(painter.font());
     if (keyboard::showsUpperOnly(upper, lower)) {
-        const QString text = character(upper);
-        painter.drawText(area.left() + (u - metrics.horizontalAdvance(text)) / 2 - u / 6,
-                         area.top() + u / 3 + metrics.ascent(), text);
+        const QString text = character(upper, german.shifted);
+        painter.drawText(area.left() + (u - metrics.horizontalAdvance(text)) / 2 - u / 6 + 2,
+                         area.top() + u / 3 + metrics.ascent() - 4, text);
     } else {
-        const QRect upperHalf(area.left(), area.top(), area.width() * 2 / 3, area.height() / 2);
-        const QRect lowerHalf(area.left(), area.top() + area.height() / 2, area.width() * 2 / 3, area.height() / 2);
-        painter.drawText(upperHalf.translated(u / 10, 2), Qt::AlignCenter, character(upper));
-        painter.drawText(lowerHalf.translated(u / 10, -2), Qt::AlignCenter, character(lower));
+        const QRect labels(area.left() + u / 6, area.top() + 1, area.width() * 2 / 3 - u / 6, area.height() - 2);
+        painter.drawText(labels, Qt::AlignHCenter | Qt::AlignTop, character(upper, german.shifted));
+        painter.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, character(lower, german.unshifted));
     }
-    const keyboard::GermanKey& german = keyboard::germanKey(key);
     if (german.altGr != 0) {
         painter.setPen(kAltGrGreen);
         painter.setFont(labelFont(u * 11 / 30));
@@ -116,7 +118,7 @@ void KeyboardPicture::paintKey(QPainter& painter, int key, int u) const {
         painter.drawText(QRect(area.center().x(), area.center().y(), area.width() / 2 - 3, area.height() / 2 - 2),
                          Qt::AlignRight | Qt::AlignBottom, QString::fromUcs4(&altGr, 1));
     }
-    if (markGerman_) {
+    if (markGerman_ && upper != german.shifted) {  // a key that stays German needs no reminder
         painter.setPen(kGermanBlue);
         painter.setFont(labelFont(u * 9 / 30));
         const char32_t shifted = text::toUnicode(static_cast<unsigned char>(german.shifted), text::CodePage::Western1252);

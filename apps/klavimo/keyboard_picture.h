@@ -32,7 +32,7 @@ protected:
 private:
     void paintSideKeys(QPainter& painter, int u) const;
     void paintKey(QPainter& painter, int key, int u) const;
-    QString character(char byte) const;
+    QString character(char byte, char german) const;
 
     keyboard::KeyPlanes planes_ = keyboard::germanPlanes();
     bool cyrillic_ = false;

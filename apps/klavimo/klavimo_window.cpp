@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -248,11 +249,14 @@ void KlavimoWindow::conversationEnded() {
 // The picture keeps keys square: the window is fifteen keys wide, as the screen allows.
 void KlavimoWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    int u = picture_->keySize();
-    const int room = screen() ? screen()->availableGeometry().right() - x() : 15 * u;
+    // From the new size alone: the picture's own size is not laid out yet at this moment.
+    const int frame = 2 * static_cast<QFrame*>(centralWidget())->frameWidth() + 2;
+    const int pictureHeight = event->size().height() - menuBar()->sizeHint().height() - frame;
+    int u = keyboard::keySize(pictureHeight);
+    const int room = screen() ? screen()->availableGeometry().right() - x() - frame : 15 * u;
     if (room < 15 * u) u = std::max(10, room / 15);
-    const int wanted = width() - picture_->width() + 15 * u;
-    if (wanted != width()) resize(wanted, height());
+    const int wanted = 15 * u + 4 + frame;
+    if (wanted != event->size().width()) resize(wanted, height());
     env::writeInteger(kPlace, "Height", height());
 }
 

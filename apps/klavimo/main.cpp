@@ -10,6 +10,7 @@
 #include "apps/klavimo/klavimo_window.h"
 #include "common/env/command_word.h"
 #include "common/env/keyboard_layout_file.h"
+#include "common/env/message_box.h"
 #include "common/env/registry_place.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
@@ -38,7 +39,7 @@ constexpr const char* kHelp =
 
 const tools::ToolInfo kTool{"klavimo", kHelp, 2};
 
-std::string utf8(const std::string& western) { return text::toDisplayUtf8(western, text::CodePage::Western1252); }
+std::string utf8(const std::string& western) { return env::displayText(western); }
 
 int writeBundled(const std::string& path) {
     if (const auto message = keyboard::saveLayoutFile(path, keyboard::bundledLayouts())) {
