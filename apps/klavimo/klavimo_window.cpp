@@ -12,16 +12,20 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <filesystem>
 
 #include "apps/klavimo/keyboard_picture.h"
 #include "apps/klavimo/special_char_window.h"
 #include "common/env/keyboard_layout_file.h"
 #include "common/env/message_box.h"
 #include "common/env/settings.h"
+#include "common/stream/temporary_sibling.h"
 #include "common/text/codepage.h"
 #include "keyboard/key_geometry.h"
 #include "keyboard/layout_file_store.h"
 #include "keyboard/layout_names.h"
+#include "keyboard/xkb_symbols.h"
 #include "widgets/about.h"
 
 namespace nerq::klavimo {
@@ -35,6 +39,16 @@ constexpr int kPrintHeight = 400;
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::string de(std::string_view utf8Text) { return text::de(utf8Text); }
+
+constexpr const char* kXkbName = "nerq";
+
+// Where the desktop's keymap compiler looks for the user's own layouts.
+std::string xkbConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/') return std::string(config) + "/xkb";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config/xkb";
+}
 
 }  // namespace
 
@@ -73,6 +87,8 @@ void KlavimoWindow::buildMenus() {
     onTop_ = add(file, "ImmerImVordergrund", "&Immer im Vordergrund");
     onTop_->setCheckable(true);
     connect(onTop_, &QAction::toggled, this, &KlavimoWindow::setOnTop);
+    connect(add(file, "Exportieren", QString::fromUtf8("Als Tastaturbelegung des Systems exportieren…")),
+            &QAction::triggered, this, &KlavimoWindow::exportToDesktop);
     file->addSeparator();
     connect(add(file, "Drucken", "&Drucken", "Ctrl+P"), &QAction::triggered, this, &KlavimoWindow::print);
     file->addSeparator();
@@ -216,6 +232,30 @@ bool KlavimoWindow::save() {
     }
     tables_ = changed;
     modified_ = false;
+    return true;
+}
+
+bool KlavimoWindow::exportToDesktop() {
+    if (view_ != View::Layout) {
+        env::messageBox(de("Exportiert wird eine kyrillische Belegung; wählen Sie zuerst eine im Menü \u201EKyrillisch\u201C."));
+        return false;
+    }
+    const keyboard::Table table = layout_ == keyboard::kOwnLayout
+                                      ? keyboard::tableFromPlanes(planes_, tables_[keyboard::kOwnLayout])
+                                      : tables_[layout_];
+    const std::string folder = xkbConfigFolder();
+    const std::string description =
+        "Russisch (" + std::string(keyboard::kLayoutNames[layout_].caption) + ", Klavimo)";
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/symbols", error);
+    if (error || !stream::replaceFileContent(folder + "/symbols/" + kXkbName,
+                                             keyboard::xkbSymbols(table, kXkbName, description), stream::userFileMode())) {
+        env::messageBox("!" + de("Die Tastaturbelegung konnte nicht nach \u201E") + folder + "/symbols/" + kXkbName +
+                        de("\u201C geschrieben werden."));
+        return false;
+    }
+    env::messageBox(de("Die Belegung steht jetzt in ") + folder + "/symbols/" + kXkbName + ".\r" +
+                    de(keyboard::xkbInstallHint(folder, kXkbName)));
     return true;
 }
 

@@ -38,6 +38,10 @@ public:
     void dropCharacter(int key, bool lowerHalf, char32_t character);
     // "&Speichern": false when the file could not be written (the learner was told why).
     bool save();
+    // "Als Tastaturbelegung des Systems exportieren…": the shown layout as the desktop layout
+    // "nerq" in $XDG_CONFIG_HOME/xkb/symbols, with the lines that install it. False when it
+    // could not be written or no Cyrillic layout is shown (the learner was told).
+    bool exportToDesktop();
     void printTo(QPrinter& printer);
     void bringToFront();
     // The DDE macro "C…" asks the window to close once its conversation ends.

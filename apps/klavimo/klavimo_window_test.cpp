@@ -197,6 +197,22 @@ TEST_F(Klavimo, InstanceMessagesSelectAndCloseMacrosAreRecognised) {
         EXPECT_EQ(isCloseMacro(macro), closes) << macro;
 }
 
+TEST_F(Klavimo, ExportsTheShownLayoutForTheDesktop) {
+    setenv("XDG_CONFIG_HOME", files.path("config").c_str(), 1);
+    KlavimoWindow window(path());
+    window.showGerman();
+    EXPECT_FALSE(window.exportToDesktop());  // only a Cyrillic layout
+    window.selectLayout(4);
+    window.dropCharacter(26, false, U'щ');
+    boxes.clear();
+    ASSERT_TRUE(window.exportToDesktop());
+    unsetenv("XDG_CONFIG_HOME");
+    const std::string symbols = files.read(files.path("config/xkb/symbols/nerq"));
+    EXPECT_NE(symbols.find("key <AC01> { [ U0449, U0429 ] };"), std::string::npos) << symbols;  // the edit, unsaved
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_NE(boxes.texts()[0].find("setxkbmap -I" + files.path("config/xkb") + " -layout de,nerq"), std::string::npos);
+}
+
 TEST_F(Klavimo, PrintsThePictureToPdf) {
     KlavimoWindow window(path());
     window.selectLayout(2);

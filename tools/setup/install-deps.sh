@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libmpg123-dev
   qt6-base-dev dbus
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data
 )
 
 missing=()
