@@ -63,18 +63,22 @@ QString KeyboardPicture::character(char byte, char german) const {
 
 void KeyboardPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintKeyboard(painter, size());
+}
+
+void KeyboardPicture::paintKeyboard(QPainter& painter, QSize area) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), palette().window());
-    const int u = keySize();
+    painter.fillRect(QRect(QPoint(0, 0), area), palette().window());
+    const int u = keyboard::keySize(area.height());
     if (u <= 4) return;
-    paintSideKeys(painter, u);
+    paintSideKeys(painter, u, area.width());
     for (int key = 1; key <= keyboard::kKeyCount; ++key) paintKey(painter, key, u);
 }
 
 // The grey keys around the character keys: tab, caps lock and shift on the left, backspace,
 // enter and shift on the right.
-void KeyboardPicture::paintSideKeys(QPainter& painter, int u) const {
-    const int right = width() - 5;
+void KeyboardPicture::paintSideKeys(QPainter& painter, int u, int width) const {
+    const int right = width - 5;
     const auto sideKey = [&](const QRect& area, const QString& glyph) {
         paintKeyShape(painter, area, kSideKey);
         painter.setPen(Qt::black);

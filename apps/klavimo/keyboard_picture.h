@@ -19,6 +19,8 @@ public:
     // shifted character in blue at the top left when `markGerman`.
     void show(const keyboard::KeyPlanes& planes, bool cyrillic, bool markGerman);
     int keySize() const;
+    // The picture as it shows in a widget of `area`.
+    void paintKeyboard(QPainter& painter, QSize area) const;
 
 signals:
     void characterDropped(int key, bool lowerHalf, char32_t character);
@@ -30,7 +32,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void paintSideKeys(QPainter& painter, int u) const;
+    void paintSideKeys(QPainter& painter, int u, int width) const;
     void paintKey(QPainter& painter, int key, int u) const;
     QString character(char byte, char german) const;
 

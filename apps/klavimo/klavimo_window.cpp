@@ -323,12 +323,9 @@ void KlavimoWindow::print() {
 void KlavimoWindow::printTo(QPrinter& printer) {
     const int u = keyboard::keySize(kPrintHeight);
     QImage image(15 * u + 4, kPrintHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
     {
-        const QSize screenSize = picture_->size();
-        picture_->resize(image.size());
-        picture_->render(&image);
-        picture_->resize(screenSize);
+        QPainter onImage(&image);
+        picture_->paintKeyboard(onImage, image.size());
     }
     QPainter painter(&printer);
     const int c = printer.resolution() * 100 / 254;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <QAction>
 #include <QPrinter>
 #include <QTest>
@@ -23,6 +26,13 @@
 
 namespace nerq::klavimo {
 namespace {
+
+// With NERQ_SCREENSHOT_DIR set, the printed page is kept there to be looked at.
+void keepForLooking(const std::string& pdf) {
+    if (const char* dir = std::getenv("NERQ_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::string(dir) + "/" + std::filesystem::path(pdf).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 using text::cyr;
 
@@ -221,6 +231,7 @@ TEST_F(Klavimo, PrintsThePictureToPdf) {
     printer.setOutputFileName(QString::fromStdString(files.path("belegung.pdf")));
     window.printTo(printer);
     const std::string pdf = files.read(files.path("belegung.pdf"));
+    keepForLooking(files.path("belegung.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_GT(pdf.size(), 5000u);  // the picture is in it
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -15,6 +18,13 @@
 
 namespace nerq::klavimo {
 namespace {
+
+// With NERQ_SCREENSHOT_DIR set, the printed page is kept there to be looked at.
+void keepForLooking(const std::string& pdf) {
+    if (const char* dir = std::getenv("NERQ_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(pdf, std::string(dir) + "/" + std::filesystem::path(pdf).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 class SpecialChars : public ::testing::Test {
 protected:
@@ -88,6 +98,7 @@ TEST_F(SpecialChars, PrintsTheTableToPdf) {
     printer.setOutputFileName(QString::fromStdString(files.path("zeichen.pdf")));
     window.printTo(printer);
     const std::string pdf = files.read(files.path("zeichen.pdf"));
+    keepForLooking(files.path("zeichen.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_GT(pdf.size(), 2000u);
 }
