@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 #include <atomic>
@@ -36,6 +37,9 @@ struct TranslationCase {
     int layout;
     char typed;
     char expected;
+    friend void PrintTo(const TranslationCase& c, std::ostream* out) {
+        *out << "layout " << c.layout << " typed " << int(static_cast<unsigned char>(c.typed));
+    }
 };
 
 class BundledLayouts : public ::testing::TestWithParam<TranslationCase> {};
@@ -106,6 +110,7 @@ struct DropCase {
     DropResult result;
     char upper;  // expected afterwards
     char lower;
+    friend void PrintTo(const DropCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class OwnLayoutEdits : public ::testing::TestWithParam<DropCase> {};
@@ -145,6 +150,7 @@ TEST(KeyPlanes, TableFromPlanesStoresBothCharactersOfEveryKey) {
 struct HitCase {
     int x, y;
     std::optional<KeyHit> hit;
+    friend void PrintTo(const HitCase& c, std::ostream* out) { *out << "x " << c.x << " y " << c.y; }
 };
 
 class PictureHits : public ::testing::TestWithParam<HitCase> {};

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include <QAction>
 #include <QPrinter>
@@ -52,6 +53,7 @@ struct ShownKey {
     int key;
     char upper, lower;
     const char* caption;
+    friend void PrintTo(const ShownKey& c, std::ostream* out) { *out << c.shortcut << " key " << c.key; }
 };
 
 class LayoutsOnThePicture : public Klavimo, public ::testing::WithParamInterface<ShownKey> {};
@@ -147,6 +149,7 @@ struct RefusedDrop {
     int key;
     char32_t character;
     const char* message;
+    friend void PrintTo(const RefusedDrop& c, std::ostream* out) { *out << c.what; }
 };
 
 class RefusedDrops : public Klavimo, public ::testing::WithParamInterface<RefusedDrop> {};
