@@ -8,9 +8,10 @@
 namespace nerq::keyboard {
 namespace {
 
-constexpr std::array<SpecialCharset, 5> kCharsets{{
+constexpr std::array<SpecialCharset, 6> kCharsets{{
     {"ASCII (DOS)", "DejaVu Sans Mono", CharsetPage::Dos437},
     {"Fraktur", "UnifrakturMaguntia,DejaVu Serif", CharsetPage::Western1252},
+    {"IPAa", "DejaVu Sans", CharsetPage::UnicodeIpa},
     {"Kyrillisch", "DejaVu Sans", CharsetPage::Cyrillic1251},
     {"Mitteleuropa", "DejaVu Sans", CharsetPage::CentralEuropean1250},
     {"Normal", "DejaVu Sans", CharsetPage::Western1252},
@@ -32,6 +33,7 @@ char32_t charsetCharacter(CharsetPage page, unsigned char code) {
         case CharsetPage::Cyrillic1251: return text::toUnicode(code, text::CodePage::Cyrillic1251);
         case CharsetPage::CentralEuropean1250: return code < 0x80 ? code : centralEuropean1250High()[code - 0x80];
         case CharsetPage::Dos437: return code < 0x80 ? code : dos437High()[code - 0x80];
+        case CharsetPage::UnicodeIpa: return code < 0x80 ? code : char32_t(0x0250 + (code - 0x80));
     }
     return code;
 }

@@ -7,7 +7,9 @@
 
 namespace nerq::keyboard {
 
-enum class CharsetPage { Western1252, Cyrillic1251, CentralEuropean1250, Dos437 };
+// UnicodeIpa: ASCII below 0x80, then the IPA letters U+0250..U+02AF and the modifier letters
+// U+02B0..U+02CF, so that the phonetic signs fit the 8-bit grid like the other sets.
+enum class CharsetPage { Western1252, Cyrillic1251, CentralEuropean1250, Dos437, UnicodeIpa };
 
 struct SpecialCharset {
     std::string_view item;        // the choice as the list shows it (UTF-8)

@@ -49,6 +49,11 @@ void KeyboardPicture::show(const keyboard::KeyPlanes& planes, bool cyrillic, boo
     update();
 }
 
+void KeyboardPicture::setIpaLabels(std::vector<std::pair<QString, QString>> labels) {
+    ipaLabels_ = std::move(labels);
+    update();
+}
+
 int KeyboardPicture::keySize() const { return keyboard::keySize(height()); }
 
 // A character the layout leaves as typed is the German one and is shown as such, also among
@@ -106,7 +111,13 @@ void KeyboardPicture::paintKey(QPainter& painter, int key, int u) const {
     painter.setPen(Qt::black);
     painter.setFont(labelFont(u * 7 / 14));
     const QFontMetrics metrics(painter.font());
-    if (keyboard::showsUpperOnly(upper, lower)) {
+    if (!ipaLabels_.empty()) {
+        if (key != keyboard::kAccentKey) {
+            const QRect labels(area.left() + u / 6, area.top() + 1, area.width() * 2 / 3 - u / 6, area.height() - 2);
+            painter.drawText(labels, Qt::AlignHCenter | Qt::AlignTop, ipaLabels_[key - 1].first);
+            painter.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, ipaLabels_[key - 1].second);
+        }
+    } else if (keyboard::showsUpperOnly(upper, lower)) {
         const QString text = character(upper, german.shifted);
         painter.drawText(area.left() + (u - metrics.horizontalAdvance(text)) / 2 - u / 6 + 2,
                          area.top() + u / 3 + metrics.ascent() - 4, text);
@@ -122,7 +133,7 @@ void KeyboardPicture::paintKey(QPainter& painter, int key, int u) const {
         painter.drawText(QRect(area.center().x(), area.center().y(), area.width() / 2 - 3, area.height() / 2 - 2),
                          Qt::AlignRight | Qt::AlignBottom, QString::fromUcs4(&altGr, 1));
     }
-    if (markGerman_ && upper != german.shifted) {  // a key that stays German needs no reminder
+    if (markGerman_ && (upper != german.shifted || !ipaLabels_.empty())) {  // a key that stays German needs no reminder
         painter.setPen(kGermanBlue);
         painter.setFont(labelFont(u * 9 / 30));
         const char32_t shifted = text::toUnicode(static_cast<unsigned char>(german.shifted), text::CodePage::Western1252);

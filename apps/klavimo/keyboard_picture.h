@@ -2,6 +2,8 @@
 // PaintBox1 of the layout tool: the German keyboard with the characters of the shown layout,
 // drawn from the key planes; takes the characters dragged from the special-character table.
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "keyboard/key_planes.h"
 
@@ -18,6 +20,9 @@ public:
     // What to show: the planes in the code page of `cyrillic` (CP1251, else CP1252); the German
     // shifted character in blue at the top left when `markGerman`.
     void show(const keyboard::KeyPlanes& planes, bool cyrillic, bool markGerman);
+    // The IPA view: per key (index = number - 1) the signs of its shifted and unshifted German
+    // character, drawn instead of the planes; empty for the other views.
+    void setIpaLabels(std::vector<std::pair<QString, QString>> labels);
     int keySize() const;
     // The picture as it shows in a widget of `area`.
     void paintKeyboard(QPainter& painter, QSize area) const;
@@ -39,6 +44,7 @@ private:
     keyboard::KeyPlanes planes_ = keyboard::germanPlanes();
     bool cyrillic_ = false;
     bool markGerman_ = false;
+    std::vector<std::pair<QString, QString>> ipaLabels_;
 };
 
 }  // namespace nerq::klavimo

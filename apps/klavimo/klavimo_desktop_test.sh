@@ -20,6 +20,8 @@ window_named() {
 
 "$klavimo" --belegungen-schreiben "$work/klavimo.klo" || fail "the bundled layouts"
 "$(dirname "$quorel_host")/nerq-reg" set 'E\_KyrKlavimo' "$work/klavimo.klo" >/dev/null
+printf 'a\xc9\x91\r\nA\xc9\x90\r\ne\xc9\x9b\r\ns\xca\x83\r\nS\xca\x92\r\nr\xca\x81\r\no\xc9\x94\r\n' >"$work/IPAkey.txt"
+"$(dirname "$quorel_host")/nerq-reg" set 'E\_IPAKlavimo' "$work/IPAkey.txt" >/dev/null
 "$klavimo" E >"$work/klavimo.log" 2>&1 &
 first=$!
 window_named 'Tastaturbelegung "empfohlene Belegung"' || fail "no window: $(cat "$work/klavimo.log")"
@@ -39,6 +41,10 @@ xdotool key --window "$id" ctrl+d
 window_named 'Tastaturbelegung "Deutsch"' || fail "German view not shown"
 sleep 0.3
 shot klavimo-deutsch
+xdotool key --window "$id" alt+i
+window_named 'Tastaturbelegung "IPA"' || fail "IPA view not shown"
+sleep 0.3
+shot klavimo-ipa
 xdotool key --window "$id" ctrl+b
 window_named 'Tastaturbelegung "benutzerdefiniert"' || fail "back to the own layout"
 xdotool key --window "$id" alt+b

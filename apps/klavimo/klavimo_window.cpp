@@ -22,6 +22,7 @@
 #include "common/env/settings.h"
 #include "common/stream/temporary_sibling.h"
 #include "common/text/codepage.h"
+#include "keyboard/german_keyboard.h"
 #include "keyboard/key_geometry.h"
 #include "keyboard/layout_file_store.h"
 #include "keyboard/layout_names.h"
@@ -159,20 +160,57 @@ void KlavimoWindow::selectLayout(int layout) {
         planes_ = keyboard::translatedPlanes(tables_[layout]);
     layout_ = layout;
     view_ = View::Layout;
+    showPlanesOnly();
     env::writeSelectedLayout(layout);
     layoutGroup_->actions().at(layout)->setChecked(true);
     showPlanes(planes_, true, true, utf8(keyboard::kLayoutNames[layout].caption));
 }
 
+void KlavimoWindow::showPlanesOnly() { picture_->setIpaLabels({}); }
+
 void KlavimoWindow::showGerman() {
     view_ = View::German;
+    showPlanesOnly();
     action("Deutsch")->setChecked(true);
     showPlanes(keyboard::germanPlanes(), false, false, "Deutsch");
 }
 
 void KlavimoWindow::showIpa() {
     view_ = View::Ipa;
+    loadIpaList();
     showPlanes(keyboard::germanPlanes(), false, true, "IPA");
+    showIpaLabels();
+}
+
+// Read on the first visit of the IPA view; a list that does not exist yet starts empty.
+void KlavimoWindow::loadIpaList() {
+    if (ipaPath_) return;
+    ipaPath_ = keyboard::ipaKeyListFile();
+    std::error_code error;
+    if (!std::filesystem::exists(*ipaPath_, error)) return;
+    if (const auto message = ipaList_.load(*ipaPath_)) env::messageBox("!" + *message);
+}
+
+void KlavimoWindow::showIpaLabels() {
+    std::vector<std::pair<QString, QString>> labels;
+    for (const keyboard::GermanKey& key : keyboard::germanKeys()) {
+        const auto ipa = [this](char german) {
+            const std::u32string signs =
+                ipaList_.ipaFor(text::toUnicode(static_cast<unsigned char>(german), text::CodePage::Western1252));
+            return QString::fromUcs4(signs.data(), qsizetype(signs.size()));
+        };
+        labels.emplace_back(ipa(key.shifted), ipa(key.unshifted));
+    }
+    picture_->setIpaLabels(std::move(labels));
+}
+
+void KlavimoWindow::dropIpaSign(int key, bool lowerHalf, char32_t sign) {
+    const keyboard::GermanKey& german = keyboard::germanKey(key);
+    const char typed = lowerHalf ? german.unshifted : german.shifted;
+    const bool append = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    ipaList_.drop(text::toUnicode(static_cast<unsigned char>(typed), text::CodePage::Western1252), sign, append);
+    modified_ = true;
+    showIpaLabels();
 }
 
 void KlavimoWindow::editOwnLayout() {
@@ -187,19 +225,27 @@ void KlavimoWindow::editOwnLayout() {
         layout_ = keyboard::kOwnLayout;
         modified_ = true;
         selectLayout(keyboard::kOwnLayout);
-    } else if (view_ != View::Layout) {
+    } else if (view_ == View::German) {
         env::messageBox(de("Eine eigene Belegung wird auf einer kyrillischen Belegung aufgebaut; "
                            "wählen Sie zuerst eine im Menü \u201EKyrillisch\u201C."));
         return;
     }
     if (!specialChars_) specialChars_ = new SpecialCharWindow(this);
     specialChars_->setAttribute(Qt::WA_DeleteOnClose);
-    specialChars_->chooseCharset("Kyrillisch");
+    specialChars_->chooseCharset(view_ == View::Ipa ? "IPAa" : "Kyrillisch");
     specialChars_->show();
     specialChars_->raise();
 }
 
 void KlavimoWindow::dropCharacter(int key, bool lowerHalf, char32_t character) {
+    if (key == keyboard::kAccentKey) {
+        env::messageBox(de("Diese Taste ist für Akzente reserviert.\rEine Neubelegung durch den Anwender ist nicht erlaubt."));
+        return;
+    }
+    if (view_ == View::Ipa) {
+        dropIpaSign(key, lowerHalf, character);
+        return;
+    }
     if (view_ != View::Layout || layout_ != keyboard::kOwnLayout) {
         env::messageBox(de("Zeichen lassen sich nur auf die benutzerdefinierte Belegung legen "
                            "(Menü \u201EBearbeiten\u201C)."));
@@ -214,15 +260,21 @@ void KlavimoWindow::dropCharacter(int key, bool lowerHalf, char32_t character) {
                            "es kann auf keine Taste gelegt werden."));
         return;
     }
-    if (keyboard::dropCharacter(planes_, key, lowerHalf, static_cast<char>(byte)) == keyboard::DropResult::ReservedKey) {
-        env::messageBox(de("Diese Taste ist für Akzente reserviert.\rEine Neubelegung durch den Anwender ist nicht erlaubt."));
-        return;
-    }
+    keyboard::dropCharacter(planes_, key, lowerHalf, static_cast<char>(byte));  // the accent key was refused above
     modified_ = true;
     picture_->show(planes_, true, true);
 }
 
 bool KlavimoWindow::save() {
+    if (view_ == View::Ipa) {
+        if (const auto message = ipaList_.save(*ipaPath_)) {
+            env::messageBox("!" + *message);
+            return false;
+        }
+        keyboard::rememberIpaKeyListFile(*ipaPath_);
+        modified_ = false;
+        return true;
+    }
     keyboard::LayoutTables changed = tables_;
     if (view_ == View::Layout && layout_ == keyboard::kOwnLayout)
         changed[keyboard::kOwnLayout] = keyboard::tableFromPlanes(planes_, tables_[keyboard::kOwnLayout]);

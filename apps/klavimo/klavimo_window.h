@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/klavimo/special_char_window.h"
+#include "keyboard/ipa_key_list.h"
 #include "keyboard/key_planes.h"
 #include "keyboard/layout_tables.h"
 
@@ -49,6 +50,7 @@ public:
     void conversationEnded();
 
     View view() const { return view_; }
+    const keyboard::IpaKeyList& ipaList() const { return ipaList_; }
     int layout() const { return layout_; }
     bool modified() const { return modified_; }
     const keyboard::KeyPlanes& planes() const { return planes_; }
@@ -68,6 +70,10 @@ private:
     bool askToSave();
     void print();
     void setOnTop(bool on);
+    void loadIpaList();
+    void showPlanesOnly();
+    void showIpaLabels();
+    void dropIpaSign(int key, bool lowerHalf, char32_t sign);
 
     std::string layoutPath_;
     keyboard::LayoutTables tables_{};
@@ -80,6 +86,8 @@ private:
     QActionGroup* layoutGroup_ = nullptr;
     QAction* onTop_ = nullptr;
     QPointer<SpecialCharWindow> specialChars_;
+    keyboard::IpaKeyList ipaList_;
+    std::optional<std::string> ipaPath_;  // set once the list was read
 };
 
 }  // namespace nerq::klavimo

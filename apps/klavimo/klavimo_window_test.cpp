@@ -13,12 +13,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include "apps/klavimo/character_grid.h"
 #include "apps/klavimo/klavimo_instance.h"
 #include "apps/klavimo/keyboard_picture.h"
 #include "apps/klavimo/special_char_window.h"
 #include "common/env/keyboard_layout.h"
 #include "common/env/keyboard_layout_file.h"
 #include "common/env/message_box.h"
+#include "common/env/settings.h"
 #include "common/registry/registry_test_folder.h"
 #include "common/stream/test_folder.h"
 #include "common/text/codepage.h"
@@ -170,6 +172,27 @@ TEST_P(RefusedDrops, TellWhyAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(Drops, RefusedDrops, ::testing::Values(
     RefusedDrop{"accent key", 13, U'ж', "Diese Taste ist für Akzente reserviert."},
     RefusedDrop{"not in the Cyrillic code page", 26, U'č', "gibt es im kyrillischen Zeichensatz"}));
+
+// The IPA view: signs dropped on a key's half go into the IPA key list, with Shift appended;
+// saving writes the list and remembers its place.
+TEST_F(Klavimo, IpaViewEditsAndSavesTheIpaKeyList) {
+    const std::string list = files.write("IPAkey.txt", "a\xC9\x91\r\n");  // aɑ
+    env::writeString("E\\_IPAKlavimo", "", list);
+    KlavimoWindow window(path());
+    window.showIpa();
+    window.editOwnLayout();
+    ASSERT_TRUE(window.specialCharWindow());
+    EXPECT_EQ(window.specialCharWindow()->grid().character(0x83), U'ɓ');  // the IPA set is shown
+    window.dropCharacter(26, false, U'ʌ');  // upper half of a: the line of A
+    window.dropCharacter(26, true, U'a');   // lower half: replaces ɑ
+    window.dropCharacter(13, true, U'ʌ');   // the accent key stays free
+    EXPECT_EQ(window.ipaList().ipaFor(U'A'), U"ʌ");
+    EXPECT_EQ(window.ipaList().ipaFor(U'a'), U"a");
+    ASSERT_TRUE(window.save());
+    EXPECT_EQ(files.read(list), "a\x61\r\nA\xCA\x8C\r\n");
+    EXPECT_EQ(env::readStringSplit("R\\_IpaKlavimo", 4096), list);
+    EXPECT_EQ(boxes.messages().size(), 1u);  // only the accent key's
+}
 
 TEST_F(Klavimo, ClosingAModifiedLayoutAsks) {
     KlavimoWindow window(path());
