@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -73,6 +74,15 @@ TEST(BundledLayoutsComplete, EveryLetterOnceInBothCases) {
             }
         }
     }
+}
+
+// The file the course ships is the bundled layouts, byte for byte (rewrite it with
+// "klavimo --belegungen-schreiben samples/course/klavimo.klo" after changing them).
+TEST(BundledLayoutsComplete, TheShippedFileHoldsThem) {
+    const char* source = std::getenv("NERQ_TEST_DATA");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(stream::TestFolder::read(std::string(source) + "/../samples/course/klavimo.klo"),
+              layoutFileBytes(bundledLayouts()));
 }
 
 TEST(GermanKeyboard, RowsAndAltGr) {
