@@ -5,7 +5,7 @@
 include(GNUInstallDirs)
 
 set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say quorel-host vokara testara kurvis
-    tonprob quorel-view)
+    tonprob quorel-view klavimo)
 add_custom_target(nerq_programs ALL)
 foreach(program IN LISTS NERQ_PROGRAMS)
   if(TARGET ${program})

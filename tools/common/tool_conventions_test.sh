@@ -44,6 +44,7 @@ testara|--frobnicate Lektion5.key|2
 kurvis|--frobnicate a.wav|2
 tonprob|--frobnicate|2
 quorel-view|--frobnicate|2
+klavimo|--frobnicate|2
 TOOLS
 
 for name in "${!program_at[@]}"; do fail "$name: a program without a line in the table"; done

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libmpg123-dev
   libcurl4-openssl-dev python3-aiosmtpd openssl
   qt6-base-dev dbus
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data
 )
 
 missing=()

@@ -1,0 +1,41 @@
+#include "keyboard/special_charsets.h"
+
+#include <array>
+
+#include "common/text/codepage.h"
+#include "keyboard/code_page_tables.h"
+
+namespace nerq::keyboard {
+namespace {
+
+constexpr std::array<SpecialCharset, 6> kCharsets{{
+    {"ASCII (DOS)", "DejaVu Sans Mono", CharsetPage::Dos437},
+    {"Fraktur", "UnifrakturMaguntia,DejaVu Serif", CharsetPage::Western1252},
+    {"IPAa", "DejaVu Sans", CharsetPage::UnicodeIpa},
+    {"Kyrillisch", "DejaVu Sans", CharsetPage::Cyrillic1251},
+    {"Mitteleuropa", "DejaVu Sans", CharsetPage::CentralEuropean1250},
+    {"Normal", "DejaVu Sans", CharsetPage::Western1252},
+}};
+
+}  // namespace
+
+std::span<const SpecialCharset> specialCharsets() { return kCharsets; }
+
+std::optional<SpecialCharset> findSpecialCharset(std::string_view item) {
+    for (const SpecialCharset& charset : kCharsets)
+        if (charset.item == item) return charset;
+    return std::nullopt;
+}
+
+char32_t charsetCharacter(CharsetPage page, unsigned char code) {
+    switch (page) {
+        case CharsetPage::Western1252: return text::toUnicode(code, text::CodePage::Western1252);
+        case CharsetPage::Cyrillic1251: return text::toUnicode(code, text::CodePage::Cyrillic1251);
+        case CharsetPage::CentralEuropean1250: return code < 0x80 ? code : centralEuropean1250High()[code - 0x80];
+        case CharsetPage::Dos437: return code < 0x80 ? code : dos437High()[code - 0x80];
+        case CharsetPage::UnicodeIpa: return code < 0x80 ? code : char32_t(0x0250 + (code - 0x80));
+    }
+    return code;
+}
+
+}  // namespace nerq::keyboard
