@@ -57,8 +57,9 @@ TEST(Closing, TestAsksAndHandsIn) {
         EXPECT_EQ(boxes.messages[0].text.find("/kurs/KEY/lekt3.key neu speichern?") != std::string::npos, unsaved)
             << c.what;
         EXPECT_EQ(boxes.messages.size(), c.closes ? 2u : 1u) << "the preliminary result follows a close: " << c.what;
-        if (c.closes)
+        if (c.closes) {
             EXPECT_NE(boxes.messages[1].text.find("vorl\xE4ufiges Ergebnis zum Testat lekt3 von anna"), std::string::npos);
+        }
     }
 }
 
