@@ -21,6 +21,7 @@
 #include "platform/loop/qt/qt_loop.h"
 #include "speech/engine/engine_command_line.h"
 #include "speech/pron_dict.h"
+#include "speech/reading/dictionary_reading.h"
 #include "tools/common/command_line.h"
 
 namespace {
@@ -75,6 +76,8 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
     audio::SdlWaveDevice device;
     audio::TWaver waver(loop, device);
     speech::TPronDict dictionary;
+    speech::reading::DictionaryReading reading(dictionary);
+    dictionary.setTextReading(&reading);
     vokara::BusHostNotifier host;
     speech::engine::AbsentAnimation animation;
     speech::engine::AbsentRecordings recordings;

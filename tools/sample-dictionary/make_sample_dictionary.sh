@@ -54,6 +54,8 @@ while IFS=$'\t' read -r key charset speaker voice format text; do
 done <"$here/words.tsv"
 
 mkdir -p "$out"
+# A fresh build: the old index and sound files go, so the sound file keeps the code 00.
+rm -f "$out/$name"??.AIX "$out/$name"??.rso
 "$dict" build --name "$name" --out "$out" "$list"
 cp "$here/$name.ini" "$out/$name.ini"
 "$dict" check "$out/$name??.AIX"
