@@ -22,6 +22,7 @@
 #include "speech/engine/engine_command_line.h"
 #include "speech/pron_dict.h"
 #include "speech/reading/dictionary_reading.h"
+#include "speech/recording/file_recordings.h"
 #include "tools/common/command_line.h"
 
 namespace {
@@ -80,7 +81,7 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
     dictionary.setTextReading(&reading);
     vokara::BusHostNotifier host;
     speech::engine::AbsentAnimation animation;
-    speech::engine::AbsentRecordings recordings;
+    speech::recording::FileRecordings recordings;
     speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
     window.setEngine(&engine);
     engine.setDefaultCharset(options.charset.value_or(0));
