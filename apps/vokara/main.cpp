@@ -11,6 +11,7 @@
 #include "apps/vokara/vokara_bus.h"
 #include "apps/vokara/vokara_instance.h"
 #include "apps/vokara/vokara_window.h"
+#include "audio/sdl/sdl_capture_device.h"
 #include "audio/sdl/sdl_wave_device.h"
 #include "audio/waver.h"
 #include "common/env/command_word.h"
@@ -81,7 +82,8 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
     dictionary.setTextReading(&reading);
     vokara::BusHostNotifier host;
     speech::engine::AbsentAnimation animation;
-    speech::recording::FileRecordings recordings;
+    audio::SdlCaptureDevice capture;
+    speech::recording::FileRecordings recordings(capture);
     speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
     window.setEngine(&engine);
     engine.setDefaultCharset(options.charset.value_or(0));

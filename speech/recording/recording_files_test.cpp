@@ -16,6 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Hands over as many bytes as it is told to have recorded, or fails to start.
+class FakeCapture : public audio::CaptureDevice {
+public:
+    std::string failure;
+    std::size_t recordedBytes = 0;
+    int starts = 0;
+    std::string start(int rate) override {
+        EXPECT_EQ(rate, 44100);
+        ++starts;
+        return failure;
+    }
+    std::vector<std::uint8_t> stop() override { return std::vector<std::uint8_t>(recordedBytes, 0x11); }
+};
+
+constexpr std::size_t kBytesPerMs = 88;  // 16-bit mono at 44100 Hz, rounded down
+
 std::time_t localTime(int year, int month, int day, int hour) {
     std::tm t{};
     t.tm_year = year - 1900;
@@ -62,7 +78,8 @@ TEST_F(RecordingFolder, DeletesThePagesRegularFilesAfterYesOnly) {
     fs::create_symlink(outside / "p12_target.wav", rec / "p12_link.wav");
     const std::string pattern = (rec / "p12_*.wav").string();
 
-    FileRecordings recordings;
+    FakeCapture capture;
+    FileRecordings recordings(capture);
     env::RecordedMessages boxes;
     boxes.answers() = {env::BoxAnswer::No};
     EXPECT_EQ(recordings.pageCommand('X', pattern), "");
@@ -142,7 +159,8 @@ TEST_F(RecordingFolder, CleanUpDeletesOldWaveFilesBelowTheFolderOnly) {
     fs::create_directory_symlink(outside, rec / "linked");
     fs::create_symlink(outside / "old.wav", rec / "link.wav");
 
-    FileRecordings recordings([&] { return now; });
+    FakeCapture capture;
+    FileRecordings recordings(capture, [&] { return now; });
     EXPECT_EQ(recordings.deleteOld("7 " + rec.string()), "");
     EXPECT_FALSE(fs::exists(rec / "old.wav"));
     EXPECT_FALSE(fs::exists(rec / "sub" / "OLD.WAV"));
@@ -159,11 +177,72 @@ TEST_F(RecordingFolder, CleanUpDeletesOldWaveFilesBelowTheFolderOnly) {
     EXPECT_EQ(recordings.deleteOld("D " + (root / "missing").string()), "");
 }
 
-TEST(FileRecordings, RecordingImportAndExportSayTheyAreMissing) {
-    FileRecordings recordings;
-    EXPECT_EQ(recordings.startRecording("/rec/p.wav"), "Aufnahmen (R): in dieser Version nicht vorhanden");
+TEST(FileRecordings, ImportAndExportSayTheyAreMissing) {
+    FakeCapture capture;
+    FileRecordings recordings(capture);
     EXPECT_EQ(recordings.pageCommand('I', "/rec/p*.wav"), "Aufnahmen (I): in dieser Version nicht vorhanden");
     EXPECT_EQ(recordings.pageCommand('E', "/rec/p*.wav"), "Aufnahmen (E): in dieser Version nicht vorhanden");
+}
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(RecordingFolder, ARecordingIsKeptWhenLongerThanHalfASecond) {
+    FakeCapture capture;
+    FileRecordings recordings(capture);
+    const fs::path target = rec / "p12.wav";
+    write(target);  // an older recording of the page
+
+    capture.recordedBytes = 400 * kBytesPerMs;
+    EXPECT_EQ(recordings.startRecording(target.string()), "");
+    EXPECT_TRUE(recordings.recording());
+    recordings.stopRecording();
+    EXPECT_FALSE(recordings.recording());
+    EXPECT_EQ(fileText(target), "RIFF");  // too short: the older one stays
+    EXPECT_EQ(std::distance(fs::directory_iterator(rec), {}), 1);
+
+    capture.recordedBytes = 2000 * kBytesPerMs;
+    recordings.startRecording(target.string());
+    recordings.stopRecording();
+    const std::string wav = fileText(target);
+    ASSERT_EQ(wav.size(), 44 + capture.recordedBytes);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(static_cast<unsigned char>(wav[22]), 1);     // mono
+    EXPECT_EQ(static_cast<unsigned char>(wav[24]) | static_cast<unsigned char>(wav[25]) << 8, 44100);
+    EXPECT_EQ(static_cast<unsigned char>(wav[34]), 16);    // bits
+    EXPECT_EQ(std::distance(fs::directory_iterator(rec), {}), 1);  // no work file left
+    recordings.stopRecording();  // nothing running: nothing happens
+    EXPECT_EQ(capture.starts, 2);
+}
+
+TEST_F(RecordingFolder, ARecordingThatCannotStartLeavesNothing) {
+    FakeCapture capture;
+    FileRecordings recordings(capture);
+    env::RecordedMessages boxes;
+
+    capture.failure = "kein Aufnahmeger\xE4t";
+    EXPECT_EQ(recordings.startRecording((rec / "a.wav").string()), "");
+    EXPECT_FALSE(recordings.recording());
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0], "kein Aufnahmeger\xE4t");
+    EXPECT_TRUE(fs::is_empty(rec));
+
+    capture.failure.clear();
+    boxes.clear();
+    EXPECT_NE(recordings.startRecording((root / "missing" / "a.wav").string()), "");
+    EXPECT_FALSE(recordings.recording());
+    fs::create_directory(rec / "dir.wav");
+    EXPECT_NE(recordings.startRecording((rec / "dir.wav").string()), "");
+    write(outside / "target.wav");
+    fs::create_symlink(outside / "target.wav", rec / "link.wav");
+    EXPECT_NE(recordings.startRecording((rec / "link.wav").string()), "");
+    EXPECT_FALSE(recordings.recording());
+    EXPECT_EQ(fileText(outside / "target.wav"), "RIFF");
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_EQ(capture.starts, 1);
 }
 
 }  // namespace
