@@ -11,6 +11,7 @@
 #include "apps/vokara/vokara_bus.h"
 #include "apps/vokara/vokara_instance.h"
 #include "apps/vokara/vokara_window.h"
+#include "audio/sdl/sdl_capture_device.h"
 #include "audio/sdl/sdl_wave_device.h"
 #include "audio/waver.h"
 #include "common/env/command_word.h"
@@ -21,6 +22,8 @@
 #include "platform/loop/qt/qt_loop.h"
 #include "speech/engine/engine_command_line.h"
 #include "speech/pron_dict.h"
+#include "speech/reading/dictionary_reading.h"
+#include "speech/recording/file_recordings.h"
 #include "tools/common/command_line.h"
 
 namespace {
@@ -75,9 +78,12 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
     audio::SdlWaveDevice device;
     audio::TWaver waver(loop, device);
     speech::TPronDict dictionary;
+    speech::reading::DictionaryReading reading(dictionary);
+    dictionary.setTextReading(&reading);
     vokara::BusHostNotifier host;
     speech::engine::AbsentAnimation animation;
-    speech::engine::AbsentRecordings recordings;
+    audio::SdlCaptureDevice capture;
+    speech::recording::FileRecordings recordings(capture);
     speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
     window.setEngine(&engine);
     engine.setDefaultCharset(options.charset.value_or(0));

@@ -18,6 +18,7 @@
 #include "platform/loop/simple_loop.h"
 #include "speech/key_text.h"
 #include "speech/pron_dict.h"
+#include "speech/reading/dictionary_reading.h"
 #include "tools/common/command_line.h"
 #include "tools/common/guarded_main.h"
 #include "tools/common/input_lines.h"
@@ -44,9 +45,11 @@ const tools::ToolInfo kTool{
     "  --speaker N     Sprecher der Wörter (Vorgabe 255: jeder)\n"
     "  --wav AUSGABE   baut zusätzlich eine WAV-Datei aus allem Gesprochenen\n"
     "  --no-play       baut nur die WAV-Datei, ohne Soundgerät\n"
-    "  --protocol      gibt das Protokoll aus: gefundene Wörter, \"Wort ???\", Pausen, Dateien\n"
+    "  --protocol      gibt das Protokoll aus: gefundene Wörter, \"Wort ???\", Pausen, Dateien,\n"
+    "                  und als \"gelesen:\" die Schlüssel gelesener Zahlen, Daten und Texte\n"
     "Ein Wort, das im Wörterbuch fehlt, wird auf der Standardfehlerausgabe genannt.\n"
     "Beispiel: nerq-say 'здра́вствуйте_:P3_до_свида́ния'\n"
+    "          nerq-say --charset 0 ':U12:45_:U24.12.2026_:Iam 3. Mai'\n"
     "Exit-Code: 0 alles gesprochen, 1 ein Wort fehlt, Wörterbuch, Ausgabedatei, Gerät oder eine\n"
     "Eingabezeile gescheitert, 2 falscher Aufruf.\n",
     kUsage};
@@ -107,6 +110,7 @@ public:
     Speaker(const Options& options, audio::WaveDevice& device, const tools::TerminalSink& messages)
         : options_(options), messages_(messages), waver_(loop_, device) {
         waver_.OnClose = [this](unsigned) { loop_.quit(0); };
+        dict_.setTextReading(&reading_);
     }
 
     // False after telling why the dictionary or the output file cannot be used.
@@ -133,13 +137,15 @@ public:
     bool speak(const std::string& utf8) {
         const int messagesBefore = messages_.shown();
         std::vector<std::string> protocol;
+        std::vector<std::string> readKeys;
+        reading_.setProtocol(&readKeys);
         try {
             dict_.Speak(speech::keyFromUtf8(utf8, options_.charset), options_.charset, &protocol, speaker_);
         } catch (const NerqError& error) {
             tell(text::toDisplayUtf8(error.what(), text::CodePage::Western1252));
             return false;
         }
-        const bool allFound = reportProtocol(protocol);
+        const bool allFound = reportProtocol(protocol) && reportReadKeys(readKeys);
         if (!waver_.playing()) return false;  // the device could not be opened; the wave output said why
         loop_.run();
         if (!options_.wavOut.empty() && !waver_.FinishWavFile()) {
@@ -165,11 +171,29 @@ private:
         return allFound;
     }
 
+    // The keys that numbers, dates and text were read as; German keys, in the Western code page.
+    bool reportReadKeys(const std::vector<std::string>& keys) const {
+        bool allFound = true;
+        std::string line;
+        for (const std::string& key : keys) {
+            const std::string utf8 = text::toDisplayUtf8(key, text::CodePage::Western1252);
+            line += (line.empty() ? "" : "_") + utf8;
+            if (utf8.ends_with(" ???")) {
+                tell("nicht im Wörterbuch: " + utf8.substr(0, utf8.size() - 4));
+                allFound = false;
+            }
+        }
+        if (options_.protocol && !line.empty()) std::printf("gelesen: %s\n", line.c_str());
+        std::fflush(stdout);
+        return allFound;
+    }
+
     const Options& options_;
     const tools::TerminalSink& messages_;
     loop::SimpleLoop loop_;
     audio::TWaver waver_;
     speech::TPronDict dict_;
+    speech::reading::DictionaryReading reading_{dict_};
     int speaker_ = options_.speaker;
 };
 

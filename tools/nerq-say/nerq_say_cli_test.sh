@@ -33,6 +33,17 @@ out=$("$say" --dict "$sample" --no-play --wav "$tmp/p.wav" --protocol 'да_:P3_
 expected=$'да\n:P3\nстол ???\nспаси́бо\nспаси́бо\n<end>'
 [ "$out" = "$expected" ] || fail "protocol: $out"
 
+# Clock times, dates, greetings, spelling and numbers are read as keys the sample dictionary
+# holds; the protocol shows them; a Russian word it lacks is spelled by its letter names.
+out=$("$say" --dict "$sample" --charset 0 --no-play --wav "$tmp/r.wav" --protocol \
+  ':U12:45_:U24.12.2026_:Iam 3. Mai_:Sab_:Z3,50 DM') || fail "reading: $out"
+expected=$'<end>\ngelesen: 12_Uhr_5u-_40_4u-_20_-ster_12_-ter_2_1000_6u-_20_am_3i_-ten_Mai_a_b_3_Mark_50'
+[ "$out" = "$expected" ] || fail "reading protocol: $out"
+out=$("$say" --dict "$sample" --no-play --wav "$tmp/n.wav" --protocol ':NRжук' 2>/dev/null) || fail "letter names: $out"
+[ "$out" = $'жэ-\nу-\nка\n<end>' ] || fail "letter names: $out"
+if out=$("$say" --dict "$sample" --charset 0 --no-play --wav "$tmp/q.wav" ':SQ#' 2>&1); then fail "a missing key is no success"; fi
+[ "$out" = "nerq-say: nicht im Wörterbuch: Nummernzeichen" ] || fail "missing key: $out"
+
 # Playing through SDL's disk driver.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/disk.raw" SDL_DISKAUDIODELAY=1 \
   "$say" --dict "$sample" 'здра́вствуйте' || fail "playing"

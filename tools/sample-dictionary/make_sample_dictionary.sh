@@ -53,8 +53,12 @@ while IFS=$'\t' read -r key charset speaker voice format text; do
   printf '%s\t%s\t%s\t%s\n' "$key" "$charset" "$speaker" "$(basename "$file")" >>"$list"
 done <"$here/words.tsv"
 
+# Built aside, so that a failed build leaves the committed dictionary as it is; then the old
+# index and sound files make way, so that the sound file keeps the code 00.
+"$dict" build --name "$name" --out "$tmp/wb" "$list"
 mkdir -p "$out"
-"$dict" build --name "$name" --out "$out" "$list"
+rm -f "$out/$name"??.AIX "$out/$name"??.rso
+cp "$tmp/wb/$name"* "$out/"
 cp "$here/$name.ini" "$out/$name.ini"
 "$dict" check "$out/$name??.AIX"
 du -sh "$out"

@@ -1,0 +1,19 @@
+#pragma once
+// A sound input that records 16-bit mono samples until it is stopped: the learner's voice.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nerq::audio {
+
+class CaptureDevice {
+public:
+    virtual ~CaptureDevice() = default;
+    // Starts recording at `rate` samples a second; empty when it runs, else the device's own
+    // text of what went wrong.
+    virtual std::string start(int rate) = 0;
+    // Stops and hands over what was recorded: 16-bit little-endian mono samples.
+    virtual std::vector<std::uint8_t> stop() = 0;
+};
+
+}  // namespace nerq::audio
