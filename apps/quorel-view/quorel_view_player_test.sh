@@ -42,10 +42,9 @@ titled() {
   return 1
 }
 
-# The player finds the window here; the demo's layout types Russian by sound.
+# The player finds the window here; the course's recommended layout types Russian by sound.
 "$reg" set 'R\Quorel_.exe' "$(readlink -f "$view")" >/dev/null
-"$(dirname "$0")/../../tools/demo/demo_layout.sh" "$work/klavimo.klo"
-"$reg" set 'E\_KyrKlavimo' "$work/klavimo.klo" >/dev/null
+"$reg" set 'E\_KyrKlavimo' "$(cd "$(dirname "$0")/../.." && pwd)/samples/course/klavimo.klo" >/dev/null
 mkdir -p "$work/pages"
 
 "$testara" Kurzantworten.key /V:"$keys" /T:"$work/pages" /S:0 /M:1 >"$work/player.log" 2>&1 &

@@ -19,17 +19,17 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -z "${NERQ_DEMO_IN_BUS:-}" ]; the
   NERQ_DEMO_IN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-# The demo's registry: the course, the window the player starts, a keyboard layout to type
-# Russian by sound (the keyboard layout tool does not exist yet).
+# The demo's registry: the course, the window the player starts, and the course's keyboard
+# layouts (shown and changed with klavimo), of which the recommended one types Russian by sound.
 "$reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$root/samples/course" >/dev/null
 "$reg" set 'R\Quorel_.exe' "$build/bin/quorel-view" >/dev/null
-"$root/tools/demo/demo_layout.sh" "$build/demo-layout.klo"
-"$reg" set 'E\_KyrKlavimo' "$build/demo-layout.klo" >/dev/null
+"$reg" set 'E\_KyrKlavimo' "$root/samples/course/klavimo.klo" >/dev/null
 mkdir -p "$build/uebung-pages"
 
 cat <<'TEXT'
 Übung im Fenster „Kursseiten“:
-  Russisch tippen   Buchstaben nach dem Klang: a→а, b→б, w→ш, q→я, ö→э, ü→ю, ä→ж, ^→ё, #→ь
+  Russisch tippen   Buchstaben nach dem Klang: a→а, b→б, w→в, z→ц, c→ч, x→ш, ß→щ, y→ы,
+                    ä→э, ü→ю, q→я, v→ж, ^→ё, #→ь (alle Belegungen zeigt klavimo)
   Betonung          Taste ´ vor dem Vokal (oder / vor dem Vokal)
   Enter             Antwort abgeben      Bild↓ / Bild↑   Frage überspringen / zurück
   Esc               Übung unterbrechen   Umschalt+Esc    Übung beenden
