@@ -121,6 +121,14 @@ TEST_F(NamesEngineTest, ChangedFilesAreReadAgain) {
     EXPECT_TRUE(recorded.messages().empty());
 }
 
+TEST_F(NamesEngineTest, AFileReplacedByARenameIsReadAgain) {
+    EXPECT_EQ(text("Ваня"), "Ваня\r\nИв\\acu ан\r\nИв\\acu анушка\r\nВ\\acu аня\r\nВ\\acu анечка\r\n");
+    // As an editor saves: a new file beside the old one, renamed over it.
+    write("HStamm.new", fileBody({"[Иван]", "V1=Ив\\acu ан(а)"}), later);
+    std::rename(folder.path("HStamm.new").c_str(), folder.path("HStamm.Dat").c_str());
+    EXPECT_EQ(text("Ваня"), "Ваня\r\nИв\\acu ана\r\n");
+}
+
 TEST_F(NamesEngineTest, MissingOrMalformedSectionFilesRaise) {
     std::rename(folder.path("NAME.DAT").c_str(), folder.path("gone").c_str());
     EXPECT_EQ(raised(), "readfile: " + folder.path("NAME.DAT") + " not found");
