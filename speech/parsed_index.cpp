@@ -41,6 +41,10 @@ std::shared_ptr<const ParsedIndex> parseIndex(std::string data) {
 }
 
 std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
+    if (const auto found = files_.find(path); found != files_.end() && !watch_.mayHaveChanged(path))
+        return found->second.index;
+    // Watched before it is looked at: a change made from now on is seen by the next call.
+    watch_.watch(path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         files_.erase(path);
@@ -55,7 +59,7 @@ std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
         files_.erase(path);
         return nullptr;
     }
-    if (files_.size() >= kMaxFiles) files_.clear();
+    if (files_.size() >= kMaxFiles) clear();
     auto index = parseIndex(std::move(*data));
     files_[path] = {stamp, index};
     return index;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/audio_seg.h"
+#include "platform/watch/file_watch.h"
 
 namespace nerq::speech {
 
@@ -36,11 +37,15 @@ std::string baseLetters(std::string_view key, int charset);
 std::shared_ptr<const ParsedIndex> parseIndex(std::string data);
 
 // Index files as they are on disk now: a file is read again when its size, time or identity
-// changed since it was parsed; one that cannot be read gives nothing.
+// changed since it was parsed; one that cannot be read gives nothing. The file is looked at
+// only after the file watch saw it change.
 class IndexCache {
 public:
     std::shared_ptr<const ParsedIndex> load(const std::string& path);
-    void clear() { files_.clear(); }
+    void clear() {
+        files_.clear();
+        watch_.clear();
+    }
 
 private:
     struct Stamp {
@@ -54,6 +59,7 @@ private:
     };
     static constexpr std::size_t kMaxFiles = 512;  // more than one dictionary's worth
     std::unordered_map<std::string, Cached> files_;
+    platform::FileWatch watch_;
 };
 
 }  // namespace nerq::speech

@@ -59,12 +59,12 @@ void FileWatch::watch(const std::string& path) {
 bool FileWatch::mayHaveChanged(const std::string& path) {
     const auto found = paths_.find(path);
     if (found == paths_.end()) return true;
-    if (!found->second.changed && found->second.folderWatch >= 0) readEvents();
+    if (!found->second.changed && found->second.folderWatch >= 0) readEventsNowAndThen();
     return mayHaveChanged(found->second);
 }
 
 bool FileWatch::anyMayHaveChanged() {
-    readEvents();
+    readEventsNowAndThen();
     return std::any_of(paths_.begin(), paths_.end(), [&](const auto& entry) { return mayHaveChanged(entry.second); });
 }
 
@@ -81,8 +81,13 @@ void FileWatch::clear() {
     paths_.clear();
 }
 
+void FileWatch::readEventsNowAndThen() {
+    if (Clock::now() - lastRead_ >= FileWatch::kEventInterval) readEvents();
+}
+
 void FileWatch::readEvents() {
     if (fd_ < 0) return;
+    lastRead_ = Clock::now();
     alignas(inotify_event) char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(fd_, buffer, sizeof buffer);

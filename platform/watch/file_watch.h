@@ -1,8 +1,10 @@
 #pragma once
 // Tells whether watched files may have changed, without asking the file system on every call:
 // inotify watches each file and its folder (so a file replaced by a rename, deleted or made
-// anew is noticed too), and a caller asks only this object. Where inotify cannot watch a path,
-// the path counts as possibly changed at most every 250 ms, and the caller checks it itself.
+// anew is noticed too), and a caller asks only this object. Its events are read at most once a
+// millisecond, so a change is noticed within a millisecond and a call costs no system call.
+// Where inotify cannot watch a path, the path counts as possibly changed at most every 250 ms,
+// and the caller checks it itself.
 #include <chrono>
 #include <string>
 #include <unordered_map>
@@ -12,6 +14,9 @@ namespace nerq::platform {
 
 class FileWatch {
 public:
+    // How long after a change at most the watch may still answer from before it.
+    static constexpr std::chrono::milliseconds kEventInterval{1};
+
     FileWatch();
     ~FileWatch();
     FileWatch(const FileWatch&) = delete;
@@ -41,12 +46,14 @@ private:
     };
 
     bool mayHaveChanged(const Watched& watched) const;
+    void readEventsNowAndThen();
     void readEvents();
     void markWatch(int watch, const char* name);
     void markAll();
     void forgetWatch(int watch);
 
     int fd_ = -1;
+    Clock::time_point lastRead_;
     std::unordered_map<std::string, Watched> paths_;
     std::unordered_map<int, std::vector<std::string>> byWatch_;  // inotify watch → paths
 };
