@@ -105,12 +105,10 @@ void KeyLookup::failAtUnreadableEntry(const ParsedIndex& index) {
 
 bool KeyLookup::findExact(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
     const auto& groups = (q.options & kAccentTolerant) ? index.byTolerantBase : index.byBase;
-    if (const auto group = groups.find(baseLetters(q.key, q.charset)); group != groups.end()) {
-        for (const std::uint32_t number : group->second) {
-            if (!qualifies(index.entries[number].seg, q)) continue;
-            take(index, number, entry, state);
-            return true;
-        }
+    for (const std::uint32_t number : groups.find(baseLetters(q.key, q.charset))) {
+        if (!qualifies(index.entries[number].seg, q)) continue;
+        take(index, number, entry, state);
+        return true;
     }
     failAtUnreadableEntry(index);
     return false;

@@ -30,13 +30,15 @@ std::shared_ptr<const ParsedIndex> parseIndex(std::string data) {
             auto seg = decodeEntry(index->data, pos);
             if (!seg) break;
             const auto number = static_cast<std::uint32_t>(index->entries.size());
-            index->byBase[baseLetters(seg->key, seg->charset)].push_back(number);
-            index->byTolerantBase[baseLetters(accentTolerantKey(seg->key), seg->charset)].push_back(number);
+            index->byBase.add(baseLetters(seg->key, seg->charset), number);
+            index->byTolerantBase.add(baseLetters(accentTolerantKey(seg->key), seg->charset), number);
             index->entries.push_back({std::move(*seg), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(pos)});
         }
     } catch (const NerqError& error) {
         index->error = error.what();
     }
+    index->byBase.finish();
+    index->byTolerantBase.finish();
     return index;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/audio_seg.h"
+#include "speech/entry_groups.h"
 #include "platform/watch/file_watch.h"
 
 namespace nerq::speech {
@@ -22,13 +23,11 @@ struct ParsedIndex {
         std::uint32_t offset = 0;  // where the entry starts in the file
         std::uint32_t end = 0;     // just after it
     };
-    using Groups = std::unordered_map<std::string, std::vector<std::uint32_t>>;
-
     std::string data;
     std::vector<Entry> entries;        // up to the first entry that cannot be read
     std::optional<std::string> error;  // what reading that entry raised
-    Groups byBase;                     // entry numbers by the base letters of the key
-    Groups byTolerantBase;             // the same for the accent-tolerant form of the key
+    EntryGroups byBase;                // entry numbers by the base letters of the key
+    EntryGroups byTolerantBase;        // the same for the accent-tolerant form of the key
 };
 
 // The base letters (the first comparison level) of a key, as a byte string.
