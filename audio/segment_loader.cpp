@@ -12,9 +12,14 @@
 namespace nerq::audio {
 namespace {
 
+// The first part of a coded sound: a few frames, so that the sound reaches the device after
+// they are decoded; the rest is decoded while they play.
+constexpr std::int64_t kFirstCodedPartBytes = 2048;
+
 struct LoadResult {
     std::int64_t inputUsed = 0;
     std::int64_t decoded = 0;
+    bool decodedSound = false;  // the codec gave sound of its own (not the fallback, not nothing)
 };
 
 // Reads up to `length` bytes at `offset`; nothing when the file cannot be opened.
@@ -48,8 +53,8 @@ LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
         seg.data = silenceBytes(seg.length, seg.bits);
     } else if (seg.codec) {
         std::int64_t used = std::int64_t(fileBytes->size());
-        seg.codec->Decode(fileBytes->data(), used, seg.first, seg.data, seg.decodedLimit);
-        result = {used > 0 ? used : seg.length, std::int64_t(seg.data.size())};
+        const bool decoded = seg.codec->Decode(fileBytes->data(), used, seg.first, seg.data, seg.decodedLimit);
+        result = {used > 0 ? used : seg.length, std::int64_t(seg.data.size()), decoded && !seg.data.empty()};
     } else {
         // A file cut short while playing: what is missing sounds as silence.
         seg.data = silenceBytes(seg.length, seg.bits);
@@ -61,19 +66,17 @@ LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
     return result;
 }
 
-}  // namespace
-
-Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), bits == 8 ? char(128) : 0); }
-
-void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse) {
+// Loads the first `length` bytes of the queue's front as a segment of their own in front of
+// the rest. A quick start is kept only when those bytes gave sound of their own; otherwise
+// (a long tag before the first frame, a first part all decoder delay) nothing changes and the
+// caller loads a full part, whose first decode starts the codec afresh.
+bool loadPartInFront(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, std::int64_t length,
+                     bool quickStart) {
     TPlaySeg& rest = queue.front();
-    if (rest.length <= kMaxBufferBytes) {
-        load(rest, codecInUse);
-        return;
-    }
     TPlaySeg part = rest;
-    part.length = kMaxBufferBytes;
+    part.length = length;
     const LoadResult loaded = load(part, codecInUse);
+    if (quickStart && !loaded.decodedSound) return false;
     rest.first = false;
     rest.fileOffset += loaded.inputUsed;
     rest.length -= loaded.inputUsed;
@@ -81,6 +84,22 @@ void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse) {
     const bool limitUsedUp = rest.codec && rest.decodedLimit > 0 && (rest.decodedLimit -= loaded.decoded) < 1;
     if (limitUsedUp || rest.length <= 0) queue.removeFront();
     queue.pushFront(std::move(part));
+    return true;
+}
+
+}  // namespace
+
+Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), bits == 8 ? char(128) : 0); }
+
+void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse) {
+    TPlaySeg& rest = queue.front();
+    const bool quickStart = rest.codec && rest.first && rest.length > kFirstCodedPartBytes;
+    if (quickStart && loadPartInFront(queue, codecInUse, kFirstCodedPartBytes, true)) return;
+    if (rest.length <= kMaxBufferBytes) {
+        load(rest, codecInUse);
+        return;
+    }
+    loadPartInFront(queue, codecInUse, kMaxBufferBytes, false);
 }
 
 }  // namespace nerq::audio

@@ -10,7 +10,9 @@ namespace nerq::audio {
 // The largest buffer handed to the device, and the largest file part read at once.
 constexpr std::int64_t kMaxBufferBytes = 0x12000;
 
-// Makes the queue's first segment, a file part, a ready buffer. A longer part is split: its
+// Makes the queue's first segment, a file part, a ready buffer. The first part of a coded
+// sound is a few frames only, so that playing starts as soon as they are decoded (unless they
+// give no sound of their own). A longer part is split: its
 // first kMaxBufferBytes are loaded as a segment of their own in front, and the rest goes on
 // from the file bytes used, as a later part of the same sound whose decoded limit is lowered by
 // what was decoded (and which is dropped when that limit is used up). A file that cannot be read

@@ -269,15 +269,64 @@ TEST(TWaverFiles, AFileThatVanishesWhilePlayingSoundsAsSilence) {
     EXPECT_EQ(writes[3], Bytes(12544, 0));
 }
 
+Bytes joined(const std::vector<Bytes>& writes) {
+    Bytes all;
+    for (const Bytes& w : writes) all.insert(all.end(), w.begin(), w.end());
+    return all;
+}
+
 TEST(TWaverFiles, AnMp3FilePlaysDecodedThroughItsCodec) {
     WaverRig rig;
-    std::weak_ptr<TCodec> codec;
     ASSERT_TRUE(rig.waver.PlayFile(fixture("tone_22050_mono_32k.mp3"), 1));
     EXPECT_EQ(rig.device.calls[0].format, (PcmFormat{16, 1, 22050}));
     rig.playOut();
-    ASSERT_EQ(rig.device.writes().size(), 1u);
     // The data starts after the first frame's header, so the first of the 41 frames is lost.
-    EXPECT_EQ(rig.device.writes()[0].size(), 40u * 576 * 2);
+    EXPECT_EQ(joined(rig.device.writes()).size(), 40u * 576 * 2);
+}
+
+// The first buffer of a coded sound holds a few frames, the rest follows while they play; the
+// device gets the same bytes as from one decode of the whole sound, limited or not, and also
+// when the first frames come only after bytes that give no sound (then the first buffer is a
+// full part, as it would be without the quick start).
+TEST(TWaverFiles, AnMp3SoundStartsAfterItsFirstFramesWithTheSameBytes) {
+    const std::string frames = readFile(fixture("tone_22050_mono_32k.mp3"));
+    std::string longSound;
+    while (longSound.size() < 2 * 73728) longSound += frames;
+    const std::string noSound(3000, '\0');
+    struct Case {
+        const char* what;
+        std::string sound;
+        std::int64_t limit;
+        bool quickStart;
+    };
+    const std::vector<Case> cases = {
+        {"short", frames, 0, true},
+        {"long", longSound, 0, true},
+        {"long, limited", longSound, 100000, true},
+        {"limited within the first frames", longSound, 3000, true},
+        {"after bytes without sound", noSound + frames, 0, false},
+        {"after bytes without sound, limited", noSound + longSound, 100000, false},
+    };
+    for (const Case& c : cases) {
+        WaverRig rig;
+        const std::string file = rig.folder.write("sound.mp3", c.sound);
+        auto codec = std::make_shared<TCodecMP3>();
+        ASSERT_TRUE(codec->Setup(22050, 32768, false));
+        rig.waver.AddSegment(16, 1, 0, codec, c.limit, std::int64_t(c.sound.size()), 0, file, 22050);
+        ASSERT_FALSE(rig.device.writes().empty()) << c.what;
+        const std::size_t firstBuffer = rig.device.writes()[0].size();
+        rig.playOut();
+
+        TCodecMP3 whole;
+        ASSERT_TRUE(whole.Setup(22050, 32768, false));
+        ASSERT_TRUE(whole.Open());
+        Bytes expected;
+        std::int64_t length = std::int64_t(c.sound.size());
+        whole.Decode(c.sound.data(), length, true, expected, c.limit);
+        EXPECT_EQ(joined(rig.device.writes()), expected) << c.what;
+        if (c.quickStart) EXPECT_LT(firstBuffer, 30u * 576 * 2) << c.what;  // a few frames
+        else EXPECT_GE(firstBuffer, std::min<std::size_t>(expected.size(), 40u * 576 * 2)) << c.what;
+    }
 }
 
 TEST(TWaverFiles, AnUndecodablePartSoundsAsTheFallbackTone) {
@@ -321,7 +370,7 @@ TEST(TWaverFiles, TheDecodedLimitEndsASoundOfSeveralParts) {
         return std::make_pair(rig.device.writes().size(), total);
     };
     const auto [parts, all] = play(0);
-    EXPECT_EQ(parts, 4u);  // 3 x 73728 bytes and the rest
+    EXPECT_EQ(parts, 4u);  // the first frames, then parts of 73728 bytes, the last shorter
     TMpg123Converter whole;
     whole.SetDestFormat(getPCMFormatEx(22050, false));
     ASSERT_TRUE(whole.OpenStream());
@@ -331,7 +380,7 @@ TEST(TWaverFiles, TheDecodedLimitEndsASoundOfSeveralParts) {
     EXPECT_EQ(all, decoded.size());
     const auto [limitedParts, limited] = play(500000);
     EXPECT_EQ(limited, 500000u);
-    EXPECT_EQ(limitedParts, 1u);  // the first part alone decodes to more than the limit
+    EXPECT_EQ(limitedParts, 2u);  // the first frames, then one part decodes past the limit
 }
 
 // The building modes: a rig whose wave output builds `name` in its folder.

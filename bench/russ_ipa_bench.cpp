@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/stressed_words.h"
 #include "common/env/settings.h"
 #include "common/text/codepage.h"
 #include "common/text/marked_utf8.h"
@@ -19,30 +19,7 @@ namespace {
 
 constexpr std::size_t kWordCount = 2000;
 
-// Syllables of Russian shape: onset, vowel, coda; one of them carries the stress mark.
-std::vector<std::string> stressedWords() {
-    const std::vector<std::string> onsets = {"",   "б",  "в",  "г",  "д",  "ж",  "з",  "к",  "л",  "м",
-                                             "н",  "п",  "р",  "с",  "т",  "ф",  "х",  "ц",  "ч",  "ш",
-                                             "щ",  "ст", "пр", "кр", "тр", "др", "гл", "сл", "зв", "вс"};
-    const std::vector<std::string> vowels = {"а", "о", "у", "ы", "э", "и", "е", "я", "ю"};
-    const std::vector<std::string> codas = {"", "", "", "н", "л", "р", "с", "т", "к", "й", "м", "ть", "сь"};
-    std::mt19937 random(2000);
-    auto pick = [&](const std::vector<std::string>& from) {
-        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
-    };
-    std::vector<std::string> words;
-    while (words.size() < kWordCount) {
-        const int syllables = std::uniform_int_distribution<int>(1, 4)(random);
-        const int stressed = std::uniform_int_distribution<int>(0, syllables - 1)(random);
-        std::string word;
-        for (int i = 0; i < syllables; ++i) {
-            word += pick(onsets) + pick(vowels) + (i == stressed ? "\u0301" : "");
-            if (i + 1 == syllables || random() % 3 == 0) word += pick(codas);
-        }
-        words.push_back(word);
-    }
-    return words;
-}
+std::vector<std::string> stressedWords() { return nerq::bench::stressedWords(kWordCount); }
 
 void registerSampleCourse() {
     static const bool done = [] {

@@ -21,7 +21,7 @@ unsigned compareOptions(unsigned options) {
 }
 
 // Negative when the entry sorts before the key.
-int compareEntry(const audio::TAudioSeg& entry, const std::string& entryKey, const std::string& key,
+int compareEntry(const audio::TAudioSeg& entry, std::string_view entryKey, std::string_view key,
                  unsigned options, int charset) {
     return text::compareKeys(entryKey, key, entry.charset, compareOptions(options), charset);
 }
@@ -105,12 +105,10 @@ void KeyLookup::failAtUnreadableEntry(const ParsedIndex& index) {
 
 bool KeyLookup::findExact(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
     const auto& groups = (q.options & kAccentTolerant) ? index.byTolerantBase : index.byBase;
-    if (const auto group = groups.find(baseLetters(q.key, q.charset)); group != groups.end()) {
-        for (const std::uint32_t number : group->second) {
-            if (!qualifies(index.entries[number].seg, q)) continue;
-            take(index, number, entry, state);
-            return true;
-        }
+    for (const std::uint32_t number : groups.find(baseLetters(q.key, q.charset))) {
+        if (!qualifies(index.entries[number].seg, q)) continue;
+        take(index, number, entry, state);
+        return true;
     }
     failAtUnreadableEntry(index);
     return false;
@@ -130,9 +128,10 @@ bool KeyLookup::qualifies(const audio::TAudioSeg& candidate, const Query& q) con
     const bool lowerBound = (q.options & kLowerBound) != 0;
     if (!lowerBound && candidate.charset != q.charset) return false;
     if (q.speaker != kAnySpeaker && candidate.speaker != q.speaker) return false;
-    const std::string key =
-        (q.options & kAccentTolerant) ? accentTolerantKey(candidate.key) : candidate.key;
-    const int order = compareEntry(candidate, key, q.key, q.options, q.charset);
+    // The stored key itself unless the look-up is accent-tolerant: no copy per candidate.
+    const int order = (q.options & kAccentTolerant)
+                          ? compareEntry(candidate, accentTolerantKey(candidate.key), q.key, q.options, q.charset)
+                          : compareEntry(candidate, candidate.key, q.key, q.options, q.charset);
     return lowerBound ? order >= 0 : order == 0;
 }
 

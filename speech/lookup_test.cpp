@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/text/nerq_error.h"
+#include "platform/watch/watch_test_util.h"
 #include "speech/dictionary_format.h"
 #include "speech/index_file.h"
 #include "speech/pron_dict.h"
@@ -150,6 +151,7 @@ TEST_F(Lookup, TruncatedEntryRaisesTheReadError) {
 TEST_F(Lookup, ContinuationInAShortenedFileEndsQuietly) {
     ASSERT_EQ(find("бу", 204, 0, kAnySpeaker, 204), "бу");
     folder.write(std::filesystem::path(dict.indexPath(state.indexByte)).filename().string(), "");
+    platform::testing::letTheWatchNotice();
     EXPECT_EQ(find("яяя", 204, kContinuation, kAnySpeaker, 204), "-");
 }
 

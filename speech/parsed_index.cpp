@@ -30,17 +30,23 @@ std::shared_ptr<const ParsedIndex> parseIndex(std::string data) {
             auto seg = decodeEntry(index->data, pos);
             if (!seg) break;
             const auto number = static_cast<std::uint32_t>(index->entries.size());
-            index->byBase[baseLetters(seg->key, seg->charset)].push_back(number);
-            index->byTolerantBase[baseLetters(accentTolerantKey(seg->key), seg->charset)].push_back(number);
+            index->byBase.add(baseLetters(seg->key, seg->charset), number);
+            index->byTolerantBase.add(baseLetters(accentTolerantKey(seg->key), seg->charset), number);
             index->entries.push_back({std::move(*seg), static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(pos)});
         }
     } catch (const NerqError& error) {
         index->error = error.what();
     }
+    index->byBase.finish();
+    index->byTolerantBase.finish();
     return index;
 }
 
 std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
+    if (const auto found = files_.find(path); found != files_.end() && !watch_.mayHaveChanged(path))
+        return found->second.index;
+    // Watched before it is looked at: a change made from now on is seen by the next call.
+    watch_.watch(path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         files_.erase(path);
@@ -55,7 +61,7 @@ std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
         files_.erase(path);
         return nullptr;
     }
-    if (files_.size() >= kMaxFiles) files_.clear();
+    if (files_.size() >= kMaxFiles) clear();
     auto index = parseIndex(std::move(*data));
     files_[path] = {stamp, index};
     return index;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "audio/audio_seg.h"
+#include "speech/entry_groups.h"
+#include "platform/watch/file_watch.h"
 
 namespace nerq::speech {
 
@@ -21,13 +23,11 @@ struct ParsedIndex {
         std::uint32_t offset = 0;  // where the entry starts in the file
         std::uint32_t end = 0;     // just after it
     };
-    using Groups = std::unordered_map<std::string, std::vector<std::uint32_t>>;
-
     std::string data;
     std::vector<Entry> entries;        // up to the first entry that cannot be read
     std::optional<std::string> error;  // what reading that entry raised
-    Groups byBase;                     // entry numbers by the base letters of the key
-    Groups byTolerantBase;             // the same for the accent-tolerant form of the key
+    EntryGroups byBase;                // entry numbers by the base letters of the key
+    EntryGroups byTolerantBase;        // the same for the accent-tolerant form of the key
 };
 
 // The base letters (the first comparison level) of a key, as a byte string.
@@ -36,11 +36,15 @@ std::string baseLetters(std::string_view key, int charset);
 std::shared_ptr<const ParsedIndex> parseIndex(std::string data);
 
 // Index files as they are on disk now: a file is read again when its size, time or identity
-// changed since it was parsed; one that cannot be read gives nothing.
+// changed since it was parsed; one that cannot be read gives nothing. The file is looked at
+// only after the file watch saw it change.
 class IndexCache {
 public:
     std::shared_ptr<const ParsedIndex> load(const std::string& path);
-    void clear() { files_.clear(); }
+    void clear() {
+        files_.clear();
+        watch_.clear();
+    }
 
 private:
     struct Stamp {
@@ -54,6 +58,7 @@ private:
     };
     static constexpr std::size_t kMaxFiles = 512;  // more than one dictionary's worth
     std::unordered_map<std::string, Cached> files_;
+    platform::FileWatch watch_;
 };
 
 }  // namespace nerq::speech

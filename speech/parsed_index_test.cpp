@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "common/text/key_compare.h"
 #include "common/text/nerq_error.h"
+#include "platform/watch/watch_test_util.h"
 #include "speech/accent_key.h"
 #include "speech/dictionary_format.h"
 #include "speech/key_text.h"
@@ -53,6 +57,50 @@ TEST(ParsedIndex, KeepsTheEntriesBeforeAnUnreadableOneAndWhatReadingItRaised) {
     EXPECT_EQ(index->entries[0].end, one.size());
     ASSERT_TRUE(index->error);
     EXPECT_EQ(*index->error, "readPronDictEntryM 3");
+}
+
+// The cache answers from memory while the file stays as it is, and the next load after any
+// change on disk (written over, replaced by a rename, deleted, made anew) gives the new entries.
+TEST(IndexCache, TheNextLoadAfterAChangeOnDiskGivesTheNewEntries) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "nerq-index-cache-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/WB00.AIX";
+    const auto writeKeys = [](const std::string& file, std::initializer_list<const char*> keys) {
+        std::string data;
+        for (const char* key : keys) {
+            audio::TAudioSeg seg;
+            seg.headerSize = kShortHeaderSize;
+            seg.key = key;
+            data += encodeEntry(seg);
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << data;
+        platform::testing::letTheWatchNotice();
+    };
+    const auto keys = [](const std::shared_ptr<const ParsedIndex>& index) {
+        std::string out;
+        if (!index) return std::string("nothing");
+        for (const auto& entry : index->entries) out += entry.seg.key + " ";
+        return out;
+    };
+    IndexCache cache;
+    writeKeys(path, {"ab"});
+    const auto first = cache.load(path);
+    EXPECT_EQ(keys(first), "ab ");
+    EXPECT_EQ(cache.load(path), first);  // unchanged: the same parsed index
+
+    writeKeys(path, {"cd"});
+    EXPECT_EQ(keys(cache.load(path)), "cd ");
+    writeKeys(folder + "/new.tmp", {"ef", "gh"});
+    fs::rename(folder + "/new.tmp", path);
+    platform::testing::letTheWatchNotice();
+    EXPECT_EQ(keys(cache.load(path)), "ef gh ");
+    fs::remove(path);
+    platform::testing::letTheWatchNotice();
+    EXPECT_EQ(keys(cache.load(path)), "nothing");
+    writeKeys(path, {"ij"});
+    EXPECT_EQ(keys(cache.load(path)), "ij ");
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -12,7 +12,14 @@ bool isPokeItem(const std::string& item) { return text::westUpper(item) == kPoke
 }  // namespace
 
 void BusHostNotifier::notify(std::int64_t hostWindow, std::int64_t code) {
-    messenger_.post(dde::HostId{hostWindow}, {"WM_COMMAND", speech::engine::kNotifyCommand, code});
+    if (pending_.empty()) QMetaObject::invokeMethod(&context_, [this] { postPending(); }, Qt::QueuedConnection);
+    pending_.emplace_back(hostWindow, code);
+}
+
+void BusHostNotifier::postPending() {
+    for (const auto& [hostWindow, code] : pending_)
+        messenger_.post(dde::HostId{hostWindow}, {"WM_COMMAND", speech::engine::kNotifyCommand, code});
+    pending_.clear();
 }
 
 dde::ConversationHandlers conversationHandlers(speech::engine::SpeechEngine& engine) {

@@ -2,6 +2,10 @@
 // The speech engine on the session bus: the conversation Vokara/CONVSPEAK with the poke item
 // ITEMSPEAK, the notifications to the viewer's window, and the messages other programs send
 // to the engine's window.
+#include <QObject>
+#include <utility>
+#include <vector>
+
 #include "platform/dde/conversation_server.h"
 #include "platform/dde/messenger.h"
 #include "platform/dde/window_message.h"
@@ -17,12 +21,18 @@ inline constexpr const char* kPokeItem = "ITEMSPEAK";
 inline constexpr std::int64_t kSetHostCommand = 3001;
 inline constexpr const char* kCloseMessage = "NerqCloseApplication";
 
+// The notifications go out from the event loop in the order they were made, after the call
+// that made them has been answered: a batch's reply never waits for them.
 class BusHostNotifier : public speech::engine::HostNotifier {
 public:
     void notify(std::int64_t hostWindow, std::int64_t code) override;
 
 private:
+    void postPending();
+
     dde::Messenger messenger_;
+    std::vector<std::pair<std::int64_t, std::int64_t>> pending_;  // host window, code
+    QObject context_;  // ends the queued posting with the notifier
 };
 
 dde::ConversationHandlers conversationHandlers(speech::engine::SpeechEngine& engine);

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/env/settings.h"
 #include "platform/ui/window_settings.h"
@@ -86,6 +87,10 @@ VokaraWindow::VokaraWindow(const std::string& commandLine)
     buildMenu();
     new QShortcut(QKeySequence(Qt::Key_F3), this, [this] { toggleViewMenu(); });
     loadSettings();
+    commands_ = std::make_unique<ProtocolPane>(memo1_, true);
+    spoken_ = std::make_unique<ProtocolPane>(memo2_, false);
+    protocolTimer_.setSingleShot(true);
+    connect(&protocolTimer_, &QTimer::timeout, this, [this] { updateProtocols(); });
     memo1_->appendPlainText(QString::fromUtf8(commandLine.c_str()));
     connect(splitter_, &QSplitter::splitterMoved, this,
             [this] { env::writeInteger(kSettingsPlace, "Split1", memo2_->width()); });
@@ -197,12 +202,14 @@ void VokaraWindow::toggleProtocol() {
 }
 
 void VokaraWindow::showProperties() {
-    memo1_->clear();
-    if (!engine_) return;
-    for (const std::string& line : engine_->propertyLines()) memo1_->appendPlainText(QString::fromUtf8(line.c_str()));
+    commands_->clear();
+    if (engine_)
+        for (const std::string& line : engine_->propertyLines()) commands_->append(QString::fromUtf8(line.c_str()));
+    updateProtocols();
 }
 
 void VokaraWindow::runMacroTest() {
+    updateProtocols();
     if (engine_) engine_->executeBatch(widgets::fromQt(memo1_->toPlainText().replace('\n', "\r\n"), kCyrillic));
 }
 
@@ -250,27 +257,46 @@ void VokaraWindow::setDictionaryLabel(const std::string& utf8) {
 }
 
 void VokaraWindow::addCommandLine(const std::string& line) {
-    memo1_->appendPlainText(widgets::toQt(line, kCyrillic));
-    // Appending scrolls to the end of a long line; the start of the lines says more.
-    memo1_->horizontalScrollBar()->setValue(0);
+    commands_->append(widgets::toQt(line, kCyrillic));
+    protocolChanged();
 }
 
-std::size_t VokaraWindow::commandLineCount() const {
-    return memo1_->document()->isEmpty() ? 0 : std::size_t(memo1_->document()->blockCount());
-}
+std::size_t VokaraWindow::commandLineCount() const { return commands_->lineCount(); }
 
-void VokaraWindow::clearCommandLines() { memo1_->clear(); }
+void VokaraWindow::clearCommandLines() {
+    commands_->clear();
+    protocolChanged();
+}
 
 void VokaraWindow::addSpokenWords(const std::vector<std::string>& lines) {
-    // Stressed words as the learner reads them ("э́то"), not in the stored notation. One append
-    // for all: line by line, a string of thousands of words kept the engine busy for seconds.
+    // Stressed words as the learner reads them ("э́то"), not in the stored notation.
     if (lines.empty()) return;
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + speech::keyToUtf8(line, 204);
-    memo2_->appendPlainText(QString::fromStdString(text));
+    spoken_->append(QString::fromStdString(text));
+    protocolChanged();
 }
 
-void VokaraWindow::clearSpokenWords() { memo2_->clear(); }
+void VokaraWindow::clearSpokenWords() {
+    spoken_->clear();
+    protocolChanged();
+}
+
+// The update runs from the event loop, so after the reply to the call that changed the
+// protocol; and no sooner than 50 ms after the last one.
+void VokaraWindow::protocolChanged() {
+    if (protocolTimer_.isActive()) return;
+    constexpr qint64 kMinInterval = 50;
+    const qint64 since = sinceProtocolUpdate_.isValid() ? sinceProtocolUpdate_.elapsed() : kMinInterval;
+    protocolTimer_.start(int(std::max<qint64>(0, kMinInterval - since)));
+}
+
+void VokaraWindow::updateProtocols() {
+    protocolTimer_.stop();
+    commands_->show();
+    spoken_->show();
+    sinceProtocolUpdate_.restart();
+}
 
 bool VokaraWindow::shiftHeld() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 

@@ -2,11 +2,14 @@
 // T_Vokara: the speech engine's main window. It shows which dictionary is open, the protocol
 // of incoming commands and of the words said, and a test bar for trying a dictionary by hand.
 // Mostly the viewer drives it and the learner never sees it.
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "apps/vokara/protocol_pane.h"
 #include "speech/engine/engine_ports.h"
 #include "widgets/queued_message_sink.h"
 
@@ -62,6 +65,10 @@ public:
     void startQuitTimer() override;
     void closeProgram() override;
 
+    // The protocols are shown after the call that changed them has been answered, at most every
+    // 50 ms; this shows what is pending now.
+    void updateProtocols();
+
     // For tests and the screenshot: the parts as they stand.
     QLabel* dictionaryLabel() const { return label_; }
     QPlainTextEdit* commandProtocol() const { return memo1_; }
@@ -91,6 +98,7 @@ private:
     void runMacroTest();
     void runTypedLine();
     void openChosenDictionary();
+    void protocolChanged();
 
     std::shared_ptr<widgets::QueuedMessageSink> boxes_;
     speech::engine::SpeechEngine* engine_ = nullptr;
@@ -106,6 +114,10 @@ private:
     QAction* protocolAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QPushButton* openButton_ = nullptr;
+    std::unique_ptr<ProtocolPane> commands_;
+    std::unique_ptr<ProtocolPane> spoken_;
+    QTimer protocolTimer_;
+    QElapsedTimer sinceProtocolUpdate_;
     std::function<std::string()> chooseDictionaryFile_;
     int protocolHeight_ = 100;
 };

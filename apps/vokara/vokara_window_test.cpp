@@ -64,15 +64,36 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     EXPECT_EQ(w.commandLineCount(), 1u);  // the command line
     w.addCommandLine("\xE4\xEE\xEC");      // дом in CP1251
     EXPECT_EQ(w.commandLineCount(), 2u);
+    w.updateProtocols();
     EXPECT_EQ(w.commandProtocol()->toPlainText(), QString::fromUtf8("vokara /kurs/RUSSWB??.AIX\nдом"));
     w.clearCommandLines();
     EXPECT_EQ(w.commandLineCount(), 0u);
     w.addSpokenWords({"\xE4\xEE\xEC ???", "\\acu \xFD\xF2\xEE", "<end>"});  // \acu это
+    w.updateProtocols();
     EXPECT_EQ(w.spokenProtocol()->toPlainText(), QString::fromUtf8("дом ???\nэ́то\n<end>"));
     // A long incoming line does not leave the protocol scrolled to its end.
     w.resize(400, 300);
     w.addCommandLine(std::string(500, 'x'));
+    w.updateProtocols();
     EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
+}
+
+// The engine changes the protocols while it answers a call; the boxes show the changes only
+// afterwards, from the event loop, all of them and in order.
+TEST_F(Window, ProtocolChangesAreShownLaterFromTheEventLoop) {
+    VokaraWindow w("vokara");
+    for (int i = 0; i < 3; ++i) w.addCommandLine("Zeile " + std::to_string(i));
+    w.clearSpokenWords();
+    w.addSpokenWords({"a", "b"});
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "vokara");  // nothing redrawn during the call
+    EXPECT_EQ(w.commandLineCount(), 4u);
+    for (int i = 0; i < 500 && w.spokenProtocol()->toPlainText().isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "vokara\nZeile 0\nZeile 1\nZeile 2");
+    EXPECT_EQ(w.spokenProtocol()->toPlainText(), "a\nb");
+    w.clearCommandLines();
+    w.addCommandLine("neu");
+    for (int i = 0; i < 500 && w.commandProtocol()->toPlainText() != "neu"; ++i) QTest::qWait(10);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "neu");
 }
 
 // Without a dictionary the window offers to open one; the chosen file is not opened without an

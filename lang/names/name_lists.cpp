@@ -19,6 +19,10 @@ void NameLists::load(const std::string& dataDir) {
         if (list->lines().empty()) sections::showNotice(list->fileName() + " not loaded");
 }
 
+std::vector<std::string> NameLists::fileNames() const {
+    return {descriptions_.fileName(), chains_.fileName(), notes_.fileName()};
+}
+
 void NameLists::refresh() {
     descriptions_.refresh();
     chains_.refresh();

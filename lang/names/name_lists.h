@@ -3,6 +3,7 @@
 // suffix characters (NamSufx.DAT, file order), the ending chains (NamKSuf.dat) and the usage
 // notes (NamPrag.dat), both sorted case-insensitively by whole lines.
 #include <string>
+#include <vector>
 
 #include "common/stream/file_lists.h"
 #include "lang/names/suffix_lines.h"
@@ -19,6 +20,8 @@ public:
     // Later calls: a list whose file time changed is read again; a missing file leaves its
     // list as it is. No message is shown.
     void refresh();
+
+    std::vector<std::string> fileNames() const;
 
     SuffixLines lines() const { return {descriptions_.lines(), chains_.lines(), notes_.lines()}; }
 

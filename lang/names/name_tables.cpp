@@ -11,9 +11,29 @@ void NameTables::refresh(const std::string& dataDir) {
         load(dataDir);
         return;
     }
-    tables_->names.refresh();
-    tables_->stems.refresh();
-    tables_->lists.refresh();
+    if (watch_.anyMayHaveChanged()) refreshChanged();
+}
+
+std::vector<std::string> NameTables::fileNames() const {
+    std::vector<std::string> names = tables_->lists.fileNames();
+    names.push_back(tables_->names.fileName());
+    names.push_back(tables_->stems.fileName());
+    return names;
+}
+
+// Watched again before the files are compared, so that a change made meanwhile is seen by the
+// next call; a refresh that raised leaves the watch empty, so the next call tries again.
+void NameTables::refreshChanged() {
+    watch_.clear();
+    for (const std::string& name : fileNames()) watch_.watch(name);
+    try {
+        tables_->names.refresh();
+        tables_->stems.refresh();
+        tables_->lists.refresh();
+    } catch (...) {
+        watch_.clear();
+        throw;
+    }
 }
 
 void NameTables::load(const std::string& dataDir) {
@@ -25,6 +45,7 @@ void NameTables::load(const std::string& dataDir) {
     tables_->stems.verify();
     tables_->lists.load(dataDir);
     loaded_ = true;
+    refreshChanged();  // a file changed while the others were read
 }
 
 }  // namespace nerq::names

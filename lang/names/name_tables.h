@@ -1,12 +1,14 @@
 #pragma once
 // The five names files: the names file and the stems file as section stores, the three suffix
-// lists as file-bound lists. Loaded on the first name call, refreshed on every later one.
+// lists as file-bound lists. Loaded on the first name call; later calls look at the files
+// only after the file watch saw one of them change.
 #include <memory>
 #include <string>
 
 #include "common/sections/ini_data.h"
 #include "lang/names/name_lists.h"
 #include "lang/names/store_sections.h"
+#include "platform/watch/file_watch.h"
 
 namespace nerq::names {
 
@@ -34,8 +36,11 @@ private:
     };
 
     void load(const std::string& dataDir);
+    std::vector<std::string> fileNames() const;
+    void refreshChanged();
 
     std::unique_ptr<Tables> tables_;
+    platform::FileWatch watch_;
     bool loaded_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "common/text/nerq_error.h"
 #include "common/text/text_test_util.h"
 #include "lang/names/name_generator.h"
+#include "platform/watch/watch_test_util.h"
 
 namespace nerq::names {
 namespace {
@@ -45,6 +46,7 @@ protected:
     std::string write(std::string_view name, std::string_view bytes, std::time_t time = 0) {
         const std::string file = folder.write(name, bytes);
         stream::setModificationTime(file, time == 0 ? earlier : time);
+        platform::testing::letTheWatchNotice();
         return file;
     }
     std::string text(const char* name, const char* options = "") {
@@ -117,8 +119,18 @@ TEST_F(NamesEngineTest, ChangedFilesAreReadAgain) {
     EXPECT_EQ(text("Ваня", "h"), "Ваня\r\nИван\r\nИван\\acu ушка\r\nВанюша\r\nВан\\acu юша\r\n");
     // A list whose file goes away keeps its lines.
     std::remove(folder.path("NamKSuf.dat").c_str());
+    platform::testing::letTheWatchNotice();
     EXPECT_EQ(text("Ваня"), "Ваня\r\nИван\\acu ушка\r\nВан\\acu юша\r\n");
     EXPECT_TRUE(recorded.messages().empty());
+}
+
+TEST_F(NamesEngineTest, AFileReplacedByARenameIsReadAgain) {
+    EXPECT_EQ(text("Ваня"), "Ваня\r\nИв\\acu ан\r\nИв\\acu анушка\r\nВ\\acu аня\r\nВ\\acu анечка\r\n");
+    // As an editor saves: a new file beside the old one, renamed over it.
+    write("HStamm.new", fileBody({"[Иван]", "V1=Ив\\acu ан(а)"}), later);
+    std::rename(folder.path("HStamm.new").c_str(), folder.path("HStamm.Dat").c_str());
+    platform::testing::letTheWatchNotice();
+    EXPECT_EQ(text("Ваня"), "Ваня\r\nИв\\acu ана\r\n");
 }
 
 TEST_F(NamesEngineTest, MissingOrMalformedSectionFilesRaise) {
@@ -126,6 +138,7 @@ TEST_F(NamesEngineTest, MissingOrMalformedSectionFilesRaise) {
     EXPECT_EQ(raised(), "readfile: " + folder.path("NAME.DAT") + " not found");
     // The next call tries again and succeeds once the file is back.
     std::rename(folder.path("gone").c_str(), folder.path("NAME.DAT").c_str());
+    platform::testing::letTheWatchNotice();
     EXPECT_EQ(raised(), "nothing raised");
 
     NamesEngine fresh;

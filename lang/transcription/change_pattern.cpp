@@ -1,5 +1,6 @@
 #include "lang/transcription/change_pattern.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lang/transcription/rule_file.h"
@@ -11,6 +12,7 @@ constexpr char kAnyStress = '!';
 constexpr char kOptionalStress = '"';
 constexpr char kSecondaryStress = '\xB0';  // °
 constexpr char kNoChange[] = "\xB0";
+constexpr char kCaptureSigns[] = {kAnyStress, kOptionalStress, kSecondaryStress, '\0'};
 
 bool isStressCode(char c) { return c == '\x19' || c == '\x1A' || c == '\x1C'; }
 bool isCaptureSign(char c) { return c == kAnyStress || c == kOptionalStress || c == kSecondaryStress; }
@@ -112,13 +114,25 @@ std::size_t TChangePattern::weight() const {
     return 2 * match_.size() + (startAnchor_ ? 1 : 0) + (endAnchor_ ? 1 : 0);
 }
 
-std::optional<PatternMatch> TChangePattern::matchAt(std::string_view word, std::size_t position,
-                                                    std::string_view mask) const {
-    PatternMatch match{position, 0, {}};
-    const auto length = matchPattern(match_, word, position, mask, &match.captures);
+std::string_view TChangePattern::literalPrefix() const {
+    const std::string_view text = match_;
+    return text.substr(0, std::min(text.size(), text.find_first_of(kCaptureSigns)));
+}
+
+std::optional<std::size_t> TChangePattern::matchLength(std::string_view word, std::size_t position,
+                                                       std::string_view mask) const {
+    const auto length = matchPattern(match_, word, position, mask, nullptr);
     if (!length || *length == 0) return std::nullopt;
     if (endAnchor_ && position + *length != word.size()) return std::nullopt;
-    match.length = *length;
+    return length;
+}
+
+std::optional<PatternMatch> TChangePattern::matchAt(std::string_view word, std::size_t position,
+                                                    std::string_view mask) const {
+    const auto length = matchLength(word, position, mask);
+    if (!length) return std::nullopt;
+    PatternMatch match{position, *length, {}};
+    matchPattern(match_, word, position, mask, &match.captures);
     return match;
 }
 

@@ -48,8 +48,16 @@ public:
     // 2 × length of the match text, plus one for each of the start and end anchors.
     std::size_t weight() const;
 
-    // The match starting at `position` of `word`: every byte it covers must be blank in `mask`
-    // (same length as the word), and an end-anchored rule must end at the word's end.
+    // The bytes a match must begin with: the match text up to its first capture sign.
+    std::string_view literalPrefix() const;
+
+    // The length of the match starting at `position` of `word`: every byte it covers must be
+    // blank in `mask` (same length as the word), and an end-anchored rule must end at the
+    // word's end. nullopt when there is none.
+    std::optional<std::size_t> matchLength(std::string_view word, std::size_t position,
+                                           std::string_view mask) const;
+
+    // The same match with its captures.
     std::optional<PatternMatch> matchAt(std::string_view word, std::size_t position,
                                         std::string_view mask) const;
 

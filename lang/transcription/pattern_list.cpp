@@ -13,6 +13,12 @@ struct Instance {
     PatternMatch match;
 };
 
+// Scratch space of apply, kept between words so that a word allocates nothing new.
+struct MatchBuffers {
+    std::string mask;
+    std::vector<Instance> found;
+};
+
 bool isComment(const std::string& line) { return !line.empty() && line[0] == ';'; }
 
 std::string firstField(const std::string& line) { return line.substr(0, line.find('\t')); }
@@ -52,6 +58,18 @@ void addNote(std::string& notes, const std::string& note) {
 
 }  // namespace
 
+// A rule whose literal prefix stands at `position`; the mask starts at `maskStart` (a rule
+// after a skipped prefix covers the prefix too).
+struct TPatternList::Candidate {
+    std::uint32_t rule;
+    std::uint32_t position;
+    std::uint32_t maskStart;
+
+    bool operator<(const Candidate& other) const {
+        return rule != other.rule ? rule < other.rule : position < other.position;
+    }
+};
+
 std::size_t prefixSkip(std::string_view word) {
     static const std::string bez = cp1251("без"), bes = cp1251("бес"), nedo = cp1251("недо"),
                              ne = cp1251("не"), obez = cp1251("обез"), obes = cp1251("обес");
@@ -73,23 +91,89 @@ void TPatternList::load(const std::vector<std::string>& lines,
         if (a.weight() != b.weight()) return a.weight() > b.weight();
         return a.matchText() < b.matchText();  // std::string compares bytes as unsigned
     });
+    buildIndex();
+}
+
+void TPatternList::buildIndex() {
+    trie_.assign(1, TrieNode{});
+    std::fill(std::begin(rootChildren_), std::end(rootChildren_), 0u);
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        std::uint32_t node = 0;
+        for (const char c : rules_[r].literalPrefix()) {
+            const auto byte = static_cast<unsigned char>(c);
+            std::uint32_t next = child(node, byte);
+            if (next == 0) {
+                next = static_cast<std::uint32_t>(trie_.size());
+                trie_.emplace_back();
+                auto& children = trie_[node].children;
+                children.insert(std::lower_bound(children.begin(), children.end(), std::pair(byte, 0u)),
+                                {byte, next});
+                if (node == 0) rootChildren_[byte] = next;
+            }
+            node = next;
+        }
+        trie_[node].rules.push_back(r);
+    }
+}
+
+std::uint32_t TPatternList::child(std::uint32_t node, unsigned char byte) const {
+    if (node == 0) return rootChildren_[byte];
+    for (const auto& [b, next] : trie_[node].children)
+        if (b == byte) return next;
+    return 0;
+}
+
+// Every rule, with its position, whose literal prefix stands in the word where its anchor
+// allows; sorted in rule order, then by position, which is the order the rules apply in.
+void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
+    out.clear();
+    const std::size_t skip = prefixSkip(word);
+    for (std::size_t position = 0; position < word.size(); ++position) {
+        auto add = [&](std::uint32_t node) {
+            for (const std::uint32_t r : trie_[node].rules) {
+                const TChangePattern& rule = rules_[r];
+                if (rule.startAnchor() && position != 0) continue;
+                if (rule.prefixAnchor() && position != skip) continue;
+                const auto maskStart = rule.prefixAnchor() ? 0u : static_cast<std::uint32_t>(position);
+                out.push_back({r, static_cast<std::uint32_t>(position), maskStart});
+            }
+        };
+        add(0);
+        std::uint32_t node = 0;
+        for (std::size_t at = position; at < word.size(); ++at) {
+            node = child(node, static_cast<unsigned char>(word[at]));
+            if (node == 0) break;
+            add(node);
+        }
+    }
+    std::sort(out.begin(), out.end());
 }
 
 bool TPatternList::apply(std::string& word, std::string_view previous, std::string_view next,
                          TWordList& list) const {
-    std::string mask(word.size(), ' ');
-    std::vector<Instance> found;
-    for (const TChangePattern& rule : rules_) {
-        if (!rule.leftContext().fits(previous) || !rule.rightContext().fits(next)) continue;
-        const bool atStartOnly = rule.startAnchor() || rule.prefixAnchor();
-        const std::size_t skip = rule.prefixAnchor() ? prefixSkip(word) : 0;
-        for (std::size_t start = 0; start < word.size() && (start == 0 || !atStartOnly); ++start) {
-            const auto match = rule.matchAt(word, start + skip, mask);
-            if (!match) continue;
-            std::fill_n(mask.begin() + std::ptrdiff_t(start), skip + match->length, 'x');
-            found.push_back({&rule, *match});
+    thread_local std::vector<Candidate> candidates;
+    thread_local MatchBuffers buffers;
+    collectCandidates(word, candidates);
+    if (candidates.empty()) return false;
+    std::string& mask = buffers.mask;
+    std::vector<Instance>& found = buffers.found;
+    mask.assign(word.size(), ' ');
+    found.clear();
+    std::uint32_t checkedRule = UINT32_MAX;
+    bool contextsFit = false;
+    for (const Candidate& candidate : candidates) {
+        const TChangePattern& rule = rules_[candidate.rule];
+        if (candidate.rule != checkedRule) {
+            checkedRule = candidate.rule;
+            contextsFit = rule.leftContext().fits(previous) && rule.rightContext().fits(next);
         }
+        if (!contextsFit) continue;
+        const auto length = rule.matchLength(word, candidate.position, mask);
+        if (!length) continue;
+        std::fill(mask.begin() + candidate.maskStart, mask.begin() + std::ptrdiff_t(candidate.position + *length), 'x');
+        found.push_back({&rule, *rule.matchAt(word, candidate.position, {})});
     }
+    if (found.empty()) return false;
     std::sort(found.begin(), found.end(), [](const Instance& a, const Instance& b) {
         return a.match.position < b.match.position;
     });
@@ -102,7 +186,7 @@ bool TPatternList::apply(std::string& word, std::string_view previous, std::stri
             list.secondReading = true;
         }
     }
-    return !found.empty();
+    return true;
 }
 
 }  // namespace nerq::transcription

@@ -1,6 +1,7 @@
 #pragma once
 // The spelling rules of the course (RuPtPat.txt with its companion RuPtPatC.txt) and their
 // application to one word token before the token becomes sounds.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,23 @@ public:
                TWordList& list) const;
 
 private:
+    // A trie over the rules' literal prefixes (the bytes before the first capture sign): from
+    // each position of a word only the rules whose prefix stands there are tried, so the time
+    // per word hardly grows with the number of rules. Node 0 is the root; its rules have an
+    // empty prefix and are tried everywhere.
+    struct TrieNode {
+        std::vector<std::pair<unsigned char, std::uint32_t>> children;  // sorted by byte
+        std::vector<std::uint32_t> rules;                                // indices into rules_
+    };
+    struct Candidate;
+
+    void buildIndex();
+    void collectCandidates(std::string_view word, std::vector<Candidate>& out) const;
+    std::uint32_t child(std::uint32_t node, unsigned char byte) const;
+
     std::vector<TChangePattern> rules_;
+    std::vector<TrieNode> trie_;
+    std::uint32_t rootChildren_[256] = {};  // the root's children by first byte, 0 for none
 };
 
 // Letters a ":" rule skips at the start of a word: без/бес 3, недо 4, не 2, обез/обес 4.

@@ -3,6 +3,7 @@
 
 #include "common/text/text_test_util.h"
 #include "lang/transcription/transcriber.h"
+#include "lang/transcription/unicode_ipa.h"
 #include "lang/transcription/transcription_test_util.h"
 
 namespace nerq::transcription {
@@ -62,6 +63,52 @@ TEST(SampleCourse, PhrasesGiveTheirCodeStrings) {
     };
     for (const PhraseCase& c : cases)
         EXPECT_EQ(readable(transcriber.toCode(cp(c.text))), c.expected) << c.text;
+}
+
+// What the sample's rules make of words every course meets, in Unicode IPA (stress as typed).
+TEST(SampleCourse, LoanWordsClustersAndChnAsTheyAreSpoken) {
+    testing::RecordedMessages recorded;
+    const Transcriber transcriber(sampleRules());
+    const struct {
+        const char* text;
+        const char* ipa;
+    } cases[] = {
+        // loan words: the consonant before е stays hard; тесто is no loan word
+        {"т\\acu ест", "ˈtɛˑst"},
+        {"т\\acu есто", "ˈtʲɛ̟ˑstə"},
+        {"мод\\acu ели", "mɐˈdɛ̟ˑlʲɪ"},
+        {"компь\\acu ютер", "kɐmˈpʲju̟ˑtɛr"},
+        {"каф\\acu е", "kɐˈfɛˑ"},
+        {"от\\acu ель", "ɐˈtɛ̟ˑlʲ"},
+        {"шосс\\acu е", "ʂɐˈsːɛˑ"},
+        {"энерг\\acu ия", "ɛnɛrˈgʲi̟ˑjə"},
+        {"бизнес", "ˈbʲiˑznɛs"},
+        // сч, зч, жч, ссч, здч as a long soft щ
+        {"сч\\acu астье", "ˈɕːa̟ˑsʲtʲjɪ"},
+        {"мужч\\acu ина", "muˈɕːiˑnə"},
+        {"рассчит\\acu ать", "rəɕːɪˈta̟ˑtʲ"},
+        {"объ\\acu ездчик", "ɐˈbje̟ˑɕːɪk"},
+        // ьо as йо
+        {"буль\\acu он", "buˈlʲjo̟ˑn"},
+        {"почталь\\acu он", "pət͡ɕtɐˈlʲjo̟ˑn"},
+        // чн as шн in these words, but not in конечность
+        {"кон\\acu ечно", "kɐˈnʲɛ̟ˑʂnə"},
+        {"кон\\acu ечность", "kɐˈnʲe̟ˑt͡ɕnəsʲtʲ"},
+        {"ск\\acu учный", "ˈskuˑʂnɨj"},
+        {"я\\acu ичница", "jɪᵉˈiˑʂnʲɪt͡sə"},
+        {"Иль\\acu инична", "ɪˈlʲji̟ˑnʲɪʂnə"},
+        // clusters with a silent or assimilated consonant
+        {"счастл\\acu ивый", "ɕːɪᵉˈs⁽ʲ⁾lʲiˑvɨj"},
+        {"гиг\\acu антский", "gʲɪˈgaˑnskʲɪj"},
+        {"голл\\acu андский", "gɐˈɫːaˑnskʲɪj"},
+        {"с\\acu ердце", "ˈsʲɛ̟ˑrt͡sə"},
+        {"рентг\\acu ен", "rʲɪᵉnˈgʲɛ̟ˑn"},
+        {"ландш\\acu афт", "ɫɐnˈʂaˑft"},
+        {"сжечь", "ˈʐːɛ̟ˑt͡ɕ"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(codeToUnicodeIpa(transcriber.toCode(cp(c.text))), c.ipa) << c.text;
+    EXPECT_TRUE(recorded.messages().empty());
 }
 
 TEST(SampleCourse, NoCourseMeansNoRulesAndNoMessages) {

@@ -1,5 +1,6 @@
 #include "lang/transcription/sound_removal.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/text/case_map.h"
@@ -7,16 +8,19 @@
 namespace nerq::transcription {
 
 void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked) {
+    if (std::find(marked.begin(), marked.end(), true) == marked.end()) return;
     std::size_t index = 0;
     for (TWord& word : list.words) {
         for (TSyllable& syllable : word.syllables) {
-            std::vector<TPhonem> kept;
-            kept.reserve(syllable.sounds.size());
-            for (TPhonem& sound : syllable.sounds) {
-                if (index >= marked.size() || !marked[index]) kept.push_back(std::move(sound));
-                ++index;
+            // Compacted in place: the kept sounds move forward, nothing is allocated.
+            auto& sounds = syllable.sounds;
+            std::size_t kept = 0;
+            for (std::size_t k = 0; k < sounds.size(); ++k, ++index) {
+                if (index < marked.size() && marked[index]) continue;
+                if (kept != k) sounds[kept] = std::move(sounds[k]);
+                ++kept;
             }
-            syllable.sounds = std::move(kept);
+            sounds.erase(sounds.begin() + std::ptrdiff_t(kept), sounds.end());
         }
         std::erase_if(word.syllables, [](const TSyllable& s) { return s.sounds.empty(); });
     }

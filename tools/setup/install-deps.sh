@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libmpg123-dev
+  libsdl2-dev libmpg123-dev libespeak-ng-dev
   libcurl4-openssl-dev python3-aiosmtpd openssl
   qt6-base-dev dbus
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data
