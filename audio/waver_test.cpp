@@ -231,7 +231,9 @@ TEST(TWaverFiles, FilesThatAreNeitherWavNorMp3OrCannotBePlayedRaiseTheMessage) {
         const std::string file = contents.empty() || contents == "FIFO"
                                      ? rig.folder.path(name)
                                      : rig.folder.write(name, contents == "-" ? "" : contents);
-        if (contents == "FIFO") ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        if (contents == "FIFO") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
         try {
             rig.waver.PlayFile(file, 0);
             ADD_FAILURE() << name << " was accepted";
