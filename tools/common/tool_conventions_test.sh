@@ -3,7 +3,7 @@
 # and a wrong option named on standard error with the hint to --help and the tool's usage exit
 # code. Run without a session bus or a screen: none of this may need one.
 set -uo pipefail
-lingtor=$1 nerq_reg=$2 nerq_play=$3 nerq_dict=$4 nerq_say=$5 quorel_host=$6 version=$7 vokara=$8 nerq_key=$9
+lingtor=$1 nerq_reg=$2 nerq_play=$3 nerq_dict=$4 nerq_say=$5 quorel_host=$6 version=$7 vokara=$8 nerq_key=$9 nerq_animate=${10}
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 export NERQ_REGISTRY_DIR=$(mktemp -d)
 trap 'rm -rf "$NERQ_REGISTRY_DIR"' EXIT
@@ -34,6 +34,7 @@ nerq-key|$nerq_key|check --frobnicate x.key|2
 nerq-say|$nerq_say|--frobnicate дом|2
 quorel-host|$quorel_host|exec --frobnicate Vokara CONVSPEAK|4
 vokara|$vokara|--frobnicate|2
+nerq-animate|$nerq_animate|--frobnicate a.ani Satz --png-dir /tmp|2
 TOOLS
 
 [ $fails -eq 0 ]
