@@ -12,7 +12,9 @@ out=$("$animate" "$course/SAG/Sagittal.ani" da --png-dir "$work/da" --size 200x1
 grep -q "spricht да" <<<"$out" || fail "sample: the spoken word is not shown [$out]"
 frames=$(ls "$work/da" | wc -l)
 [ "$frames" -gt 10 ] || fail "sample: only $frames frames"
-file "$work/da/frame-0000.png" | grep -q "PNG image data, 200 x 150" || fail "sample: not a 200x150 PNG"
+# The PNG signature, then the header's width and height (big-endian, bytes 16 to 23).
+[ "$(od -An -tx1 -N8 "$work/da/frame-0000.png" | tr -d ' ')" = 89504e470d0a1a0a ] || fail "sample: not a PNG"
+[ "$(od -An -tu1 -j16 -N8 "$work/da/frame-0000.png" | tr -s ' ')" = " 0 0 0 200 0 0 0 150" ] || fail "sample: not 200x150"
 
 out=$("$animate" "$course/SAG/Sagittal.ani" Vokale --png-dir "$work/loop" --frames 30 2>&1); code=$?
 [ $code -eq 0 ] && [ "$(ls "$work/loop" | wc -l)" -eq 30 ] || fail "a looping script stops at --frames: exit $code [$out]"
