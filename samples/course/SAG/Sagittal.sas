@@ -39,11 +39,11 @@ G "Sag" 0,0, {
 				L $1E2850,2, 80,238, 64,222, 0
 				L $1E2850,2, 64,222, 46,240, 1
 			}
-			P "Backenzähne unten" $1E2850,1,$FAFFFF, 100,186, 168,188, 168,180, 100,178, E
+			P "Backenzähne unten" $B4B4B4,1,$FAFFFF, 100,186, 168,188, 168,180, 100,178, E
 		}
 	}
 	P "Schneidezahn oben" $1E2850,1,$FAFFFF, 59,174, 73,179, 64,209, 56,207, E
-	P "Backenzähne oben" $1E2850,1,$FAFFFF, 100,166, 168,170, 168,178, 100,175, E
+	P "Backenzähne oben" $B4B4B4,1,$FAFFFF, 100,166, 168,170, 168,178, 100,175, E
 	G "Oberkiefer" 0,0, {
 		F $B4CDFA, 120,153,
 		B "Nase" $1E2850,2, 75,8, 62,60, 18,100, 24,122, 0
