@@ -19,8 +19,9 @@ void TDrawObj::moveBy(TPoint delta) {
 void TDrawObj::setPoint(std::size_t i, TPoint p) {
     if (i >= points.size()) return;
     if (owner) {
-        p.x = std::clamp(p.x, -1, owner->extent.x);
-        p.y = std::clamp(p.y, -1, owner->extent.y);
+        // A damaged file may give an extent below -1; the lower bound wins then.
+        p.x = std::max(-1, std::min(p.x, owner->extent.x));
+        p.y = std::max(-1, std::min(p.y, owner->extent.y));
         owner->markModified();
     }
     points[i] = p;

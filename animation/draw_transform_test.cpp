@@ -129,6 +129,10 @@ TEST_F(Drawing, SettingAPointKeepsItInsideTheExtent) {
     at("l").setPoint(1, {-1, 50});
     EXPECT_EQ(at("l").points, (TPointArray{{100, -1}, {-1, 50}}));
     EXPECT_TRUE(root.children.modified);
+    // An extent below -1 from a damaged file leaves -1 as the only place.
+    read("O -5,-5\r\nL \"l\" $0,1, 0,0, 1,1, 0\r\n");
+    at("l").setPoint(0, {3, -9});
+    EXPECT_EQ(at("l").points[0], (TPoint{-1, -1}));
 }
 
 }  // namespace
