@@ -24,11 +24,11 @@ void AnimationWindow::paintEvent(QPaintEvent*) {
 }
 
 VokaraAnimation::VokaraAnimation(loop::EventLoop& loop, std::function<void()> stopped, Speak speak, const QWidget* besides)
-    : control_(loop),
-      stopped_(std::move(stopped)),
+    : stopped_(std::move(stopped)),
       speak_(std::move(speak)),
       besides_(besides),
-      canvas_([this](const QImage& frame) { window_.showFrame(frame); }) {}
+      canvas_([this](const QImage& frame) { window_.showFrame(frame); }),
+      control_(loop) {}
 
 std::string VokaraAnimation::command(char letter, const std::string& text) {
     switch (letter) {

@@ -42,7 +42,6 @@ public:
 private:
     std::string start(const std::string& arguments);
 
-    animation::AnimationControl control_;
     std::function<void()> stopped_;
     Speak speak_;
     const QWidget* besides_;
@@ -51,6 +50,8 @@ private:
     std::string description_;
     std::string section_;
     std::string storedP_, storedS_;  // kept as the viewer sends them; nothing reads them
+    // Last, so that the animation is gone before the canvas and window it paints into.
+    animation::AnimationControl control_;
 };
 
 }  // namespace nerq::vokara
