@@ -4,8 +4,8 @@
 # installed, so a user who wants the programs does not wait for the tests and benchmarks.
 include(GNUInstallDirs)
 
-set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say quorel-host vokara testara kurvis
-    tonprob quorel-view klavimo)
+set(NERQ_PROGRAMS lingtor-cli nerq-reg nerq-play nerq-dict nerq-key nerq-say nerq-animate quorel-host vokara
+    testara kurvis tonprob quorel-view klavimo)
 add_custom_target(nerq_programs ALL)
 foreach(program IN LISTS NERQ_PROGRAMS)
   if(TARGET ${program})

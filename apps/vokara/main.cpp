@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vokara/vokara_animation.h"
 #include "apps/vokara/vokara_bus.h"
 #include "apps/vokara/vokara_instance.h"
 #include "apps/vokara/vokara_window.h"
@@ -81,10 +82,22 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
     speech::reading::DictionaryReading reading(dictionary);
     dictionary.setTextReading(&reading);
     vokara::BusHostNotifier host;
-    speech::engine::AbsentAnimation animation;
+    speech::engine::SpeechEngine* enginePointer = nullptr;
+    // Code 7 when an animation stops; its "P" lines speak with charset 255 and no protocol.
+    vokara::VokaraAnimation animation(
+        loop,
+        [&] {
+            if (const auto hostWindow = enginePointer->hostWindow()) host.notify(*hostWindow, vokara::kAnimationStoppedCode);
+        },
+        [&](const std::string& text) {
+            int speaker = 255;
+            dictionary.Speak(text, 255, nullptr, speaker);
+        },
+        &window);
     audio::SdlCaptureDevice capture;
     speech::recording::FileRecordings recordings(capture);
     speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
+    enginePointer = &engine;
     window.setEngine(&engine);
     engine.setDefaultCharset(options.charset.value_or(0));
     engine.setSoundAvailable(waver.CheckDevice());

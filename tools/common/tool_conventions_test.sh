@@ -45,6 +45,7 @@ kurvis|--frobnicate a.wav|2
 tonprob|--frobnicate|2
 quorel-view|--frobnicate|2
 klavimo|--frobnicate|2
+nerq-animate|--frobnicate a.ani Satz --png-dir /tmp|2
 TOOLS
 
 for name in "${!program_at[@]}"; do fail "$name: a program without a line in the table"; done
