@@ -43,7 +43,9 @@ TEST_F(Drawing, FindsByPathIgnoringCaseAndByKindNameForUnnamedObjects) {
     for (const Case& c : cases) {
         TDrawObj* found = findObject(root, c.path);
         ASSERT_EQ(found != nullptr, c.found) << c.path;
-        if (found) EXPECT_EQ(found->kind(), c.kind) << c.path;
+        if (found) {
+            EXPECT_EQ(found->kind(), c.kind) << c.path;
+        }
     }
 }
 
