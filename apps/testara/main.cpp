@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apps/testara/testara_program.h"
+#include "apps/testara/wave_output.h"
 #include "audio/sdl/sdl_wave_device.h"
 #include "common/env/command_word.h"
 #include "common/env/message_box.h"
@@ -77,7 +78,9 @@ bool hasScreen() {
 
 int runPlayer(const std::vector<std::string>& args) {
     player::TLogFile log;
+    audio::SdlWaveDevice device;
     player::SettingsHost host = player::systemSettingsHost();
+    host.hasWaveOutput = [&device] { return testara::hasWaveOutput(device); };
     host.log = [&log](const std::vector<std::string>& lines) {
         if (!log.ready()) log.setFileName(player::defaultLogFilePath());
         log.logLines(lines);
@@ -99,7 +102,6 @@ int runPlayer(const std::vector<std::string>& args) {
         return 1;
     }
     loop::QtLoop loop;
-    audio::SdlWaveDevice device;
     testara::TestaraProgram program(loop, device, params, std::move(book), params.logging ? &log : nullptr);
     std::signal(SIGTERM, askToClose);
     std::signal(SIGINT, askToClose);

@@ -59,7 +59,8 @@ std::string fileNameWithoutExtension(const std::string& path) {
 }  // namespace
 
 int readKeyText(TKeyBuch& book, std::string content) {
-    BookReader reader(book, std::move(content));
+    book.fileText = std::move(content);
+    BookReader reader(book, book.fileText);
     try {
         reader.read();
         return kKeyOk;

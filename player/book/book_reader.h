@@ -11,13 +11,13 @@
 
 namespace nerq::player {
 
-// Reads `content` as the exercise file book.filePath into the cleared book. Returns 0 or the
-// first fault as error number + 50 × line.
+// Reads `content` as the exercise file book.filePath into the cleared book, which keeps the bytes
+// in fileText. Returns 0 or the first fault as error number + 50 × line.
 int readKeyText(TKeyBuch& book, std::string content);
 
 class BookReader {
 public:
-    BookReader(TKeyBuch& book, std::string content) : book_(book), lines_(std::move(content)) {}
+    BookReader(TKeyBuch& book, std::string_view content) : book_(book), lines_(content) {}
 
     void read();
     int lineNumber() const { return lines_.lineNumber(); }

@@ -31,6 +31,9 @@ public:
 
     // Filled by load().
     std::string filePath;
+    // The file's bytes as read: a handed-in test is written from them, so the answers stay on
+    // their problems even when the file is changed on disk while the player runs.
+    std::string fileText;
     std::string fileName;  // without directory and without the last four characters
     int options = 0;       // kOption… bits
     std::uint16_t offeredModes = 0;

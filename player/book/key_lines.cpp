@@ -9,7 +9,7 @@ bool KeyLines::advance() {
         const std::size_t start = next_;
         const std::size_t end = content_.find_first_of("\r\n", start);
         std::size_t length;
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             length = content_.size() - start;
             next_ = content_.size();
         } else {
@@ -19,7 +19,7 @@ bool KeyLines::advance() {
         }
         ++lineNumber_;
         if (length == 0) continue;
-        line_ = std::string_view(content_).substr(start, length);
+        line_ = content_.substr(start, length);
         linePosition_ = start;
         return true;
     }

@@ -10,7 +10,8 @@ namespace nerq::player {
 
 class KeyLines {
 public:
-    explicit KeyLines(std::string content) : content_(std::move(content)) {}
+    // `content` must outlive the walk; the book keeps it (TKeyBuch::fileText).
+    explicit KeyLines(std::string_view content) : content_(content) {}
 
     // Moves to the next non-empty line. False at the end of the file; the line counter then
     // stands at the last physical line.
@@ -26,7 +27,7 @@ public:
     bool atEnd() const { return atEnd_; }
 
 private:
-    std::string content_;
+    std::string_view content_;
     std::size_t next_ = 0;  // where the next physical line starts
     std::string_view line_;
     std::size_t linePosition_ = 0;

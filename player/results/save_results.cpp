@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "common/env/course_file.h"
-#include "common/stream/regular_file.h"
 #include "common/stream/temporary_sibling.h"
 #include "common/text/codepage.h"
 #include "player/book/key_buch.h"
@@ -65,13 +64,11 @@ SavedResults saveResults(const TKeyBuch& book, const TProgParams& params, const 
     SavedResults saved;
     saved.fileName = resultsFileName(book);
     saved.dir = resultsFolder(params, handIn.userName);
-    int error = 0;
-    const auto keyText = stream::readRegularFile(book.filePath, error);
-    if (!keyText) {
+    if (book.fileText.empty()) {
         dialogs.inform("Datei " + saved.fileName + " konnte nicht in " + saved.dir + " gespeichert werden!");
         return saved;  // without the KEY file there is no frame to write the answers into
     }
-    const ResultsText results = buildResultsText(textLines(*keyText), book, handIn);
+    const ResultsText results = buildResultsText(textLines(book.fileText), book, handIn);
     saved.text = joinedLines(results.lines);
     saved.counts = results.counts;
 

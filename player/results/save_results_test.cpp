@@ -45,8 +45,8 @@ struct SentMail {
 class SaveResultsTest : public ::testing::Test {
 protected:
     SaveResultsTest() {
-        book.filePath = folder.write("lekt3.key", "\xA7  \\s1\r\nKEYFILE TESTAT\r\n\\page\r\n1 s\r\nFrage?\r\n{\\kh\r\n}\\\r\n"
-                                                  "{\\ks\r\nja\\\r\n}\\\r\n");
+        book.fileText = "\xA7  \\s1\r\nKEYFILE TESTAT\r\n\\page\r\n1 s\r\nFrage?\r\n{\\kh\r\n}\\\r\n{\\ks\r\nja\\\r\n}\\\r\n";
+        book.filePath = folder.write("lekt3.key", book.fileText);
         book.fileName = "lekt3";
         book.testat = true;
         TFrage frage;
@@ -197,6 +197,38 @@ TEST_F(SaveResultsTest, TheReaderTakesTheResultsFileBack) {
     TKeyBuch done;
     EXPECT_EQ(done.load(again.path), 0);
     EXPECT_TRUE(done.correctionDone);
+}
+
+// The KEY file edited on disk between start and hand-in: the results are written from the bytes
+// read at start, so every answer stays on the problem it was given to.
+TEST_F(SaveResultsTest, AFileChangedDuringTheRunDoesNotMoveTheAnswers) {
+    const std::string first = "\\page\r\n1 s\r\nErste?\r\n{\\kh\r\n}\\\r\n{\\ks\r\neins\\\r\n}\\\r\n";
+    const std::string second = "\\page\r\n1 s\r\nZweite?\r\n{\\kh\r\n}\\\r\n{\\ks\r\nzwei\\\r\n}\\\r\n";
+    const std::string frame = "\xA7  \\s1\r\nKEYFILE TESTAT\r\n";
+    const std::string key = folder.write("lekt3.key", frame + first + second);
+    TKeyBuch test;
+    ASSERT_EQ(test.load(key), 0);
+    test.problems[1].answer = "eins";
+    test.problems[1].lastResult = 1;
+    test.problems[2].answer = "drei";
+    test.problems[2].lastResult = 2;
+    folder.write("lekt3.key", frame + second + "\\page\r\n1 s\r\nNeu?\r\n{\\kh\r\n}\\\r\n{\\ks\r\nneu\\\r\n}\\\r\n" + first);
+
+    const SavedResults saved = saveResults(test, params, handIn, dialogs, {});
+    ASSERT_TRUE(saved.saved);
+    EXPECT_EQ(saved.text.find("Neu?"), std::string::npos);
+    EXPECT_EQ(saved.counts.right, 1);
+    EXPECT_EQ(saved.counts.wrong, 1);
+    TKeyBuch corrected;
+    ASSERT_EQ(corrected.load(saved.path), 0);
+    std::vector<std::pair<std::string, std::string>> answered;
+    for (int i = 1; i <= corrected.problemCount; ++i) {
+        if (!corrected.problems[i].preset.empty()) {
+            const std::string& question = corrected.problems[i].questionText;
+            answered.emplace_back(question.substr(0, question.find('\r')), corrected.problems[i].preset);
+        }
+    }
+    EXPECT_EQ(answered, (std::vector<std::pair<std::string, std::string>>{{"Erste?", "eins"}, {"Zweite?", "drei"}}));
 }
 
 // A disk that takes only a few bytes more: the save fails, is reported, and the results file of
