@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <fstream>
 #include <sstream>
 
@@ -164,6 +165,21 @@ TEST_F(ViewerWindowTest, StatisticsButtons) {
     ASSERT_NE(exit, nullptr);
     exit->click();
     EXPECT_EQ(sent, std::vector<std::string>{"testara Key04D2DDE [$Exit$]"});
+}
+
+// Every icon of the bar is as high as the bar's icon size, or its label stands out of line.
+TEST_F(ViewerWindowTest, ToolBarIconsAreAllOfOneHeight) {
+    show("kyrillisch.rrt");
+    auto* bar = window.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    int icons = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->icon().isNull()) continue;
+        ++icons;
+        EXPECT_EQ(action->icon().actualSize(bar->iconSize()).height(), bar->iconSize().height())
+            << action->toolTip().toStdString();
+    }
+    EXPECT_GE(icons, 6);
 }
 
 TEST_F(ViewerWindowTest, ThePlayerClosingTheWindowIsNotToldAgain) {
