@@ -1,6 +1,7 @@
 #include "apps/quorel-view/viewer_window.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,23 @@ TEST_F(ViewerWindowTest, ToolBarIconsAreAllOfOneHeight) {
             << action->toolTip().toStdString();
     }
     EXPECT_GE(icons, 6);
+}
+
+TEST_F(ViewerWindowTest, TheSolutionOpensInAGermanDialog) {
+    show("kyrillisch.rrt");
+    QAbstractButton* solution = buttonLabelled(QString::fromUtf8("Lösung zeigen"));
+    ASSERT_NE(solution, nullptr);
+    solution->click();
+    auto* dialog = window.findChild<QDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QStringList labels;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) labels << b->text();
+    EXPECT_EQ(labels, QStringList{QString::fromUtf8("Schließen")});
+    const auto texts = dialog->findChildren<QLabel*>();
+    const bool solutionShown = std::any_of(texts.begin(), texts.end(), [](QLabel* l) {
+        return l->text().contains(QString::fromUtf8("ма\u0301ма"));
+    });
+    EXPECT_TRUE(solutionShown);
 }
 
 TEST_F(ViewerWindowTest, ThePlayerClosingTheWindowIsNotToldAgain) {
