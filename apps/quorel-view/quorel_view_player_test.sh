@@ -68,6 +68,8 @@ page_has "brdrbtw" || fail "die falsche Antwort zeigt keinen Lösungskasten"
 sleep 0.5
 shot 2-falsch
 grep -qaF "Frage Nr. 2 von" "$(page)" || fail "nach der falschen Antwort nicht dieselbe Frage"
+LC_ALL=C grep -qaF "$(printf '\\plain}\xec\xe0\xec\xe0\\absw')" "$(page)" ||
+  fail "nach der falschen Antwort steht sie nicht mehr im Eingabefeld"
 
 # Esc breaks off: the statistics page.
 xdotool key Escape

@@ -28,7 +28,7 @@ constexpr std::array<Named, 13> kPlayerPictures = {{
     {"break", QStyle::SP_MediaPause, "Unterbrechen"},
     {"vp_okbtn", QStyle::SP_DialogApplyButton, "Antworten"},
     {"vp_ende", QStyle::SP_DialogCloseButton, "Beenden"},
-    {"vp_keyl", QStyle::SP_ComputerIcon, "Tastatur"},
+    {"vp_keyl", QStyle::SP_CustomBase, "Tastatur"},  // no standard icon shows a keyboard: drawn here
     {"vp_ehlp", QStyle::SP_MessageBoxQuestion, "Hilfe"},
     {"exc", QStyle::SP_MediaPlay},
     {"dooropen", QStyle::SP_DialogCloseButton},
@@ -43,12 +43,34 @@ std::string baseName(const std::string& picture) {
     return name;
 }
 
+// A keyboard as large as the bar's other icons: two rows of keys and a space bar.
+QIcon keyboardIcon() {
+    constexpr int kSize = 48;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x4a, 0x52, 0x60);
+    painter.setPen(QPen(ink, 2.5));
+    painter.setBrush(QColor(0xee, 0xf1, 0xf5));
+    painter.drawRoundedRect(QRectF(3, 11, 42, 27), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    for (int row = 0; row < 2; ++row)
+        for (int key = 0; key < 6; ++key) painter.drawRect(QRectF(8.5 + key * 5.5 + row * 2.5, 16 + row * 6, 4, 4));
+    painter.drawRect(QRectF(14, 29, 20, 4));
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 QIcon playerIcon(const std::string& picture) {
     const std::string name = baseName(picture);
-    for (const Named& named : kPlayerPictures)
-        if (named.picture == name) return QApplication::style()->standardIcon(named.standard);
+    for (const Named& named : kPlayerPictures) {
+        if (named.picture != name) continue;
+        if (named.standard == QStyle::SP_CustomBase) return keyboardIcon();
+        return QApplication::style()->standardIcon(named.standard);
+    }
     return {};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures for the page's tool bar and buttons. The player names its own pictures ("vp_ende",
 // "Vp_OKBtn"); they are drawn from the desktop's icon theme, so the bar looks like the desktop's
-// other programs. Any other name is looked up in the course's picture folder, else a neutral
-// placeholder stands in.
+// other programs; the keyboard, which the theme lacks, is drawn here. Any other name is looked
+// up in the course's picture folder, else a neutral placeholder stands in.
 #include <QIcon>
 #include <QPixmap>
 #include <QString>

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -297,6 +298,7 @@ void ViewerWindow::showSolution(const viewer::Page& solution) {
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(new PageView(*session, [this](const std::string& name) { return picture(name); }));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText("Schließen");  // Qt's own text is English
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     layout->addWidget(buttons);
     dialog->resize(420, 220);

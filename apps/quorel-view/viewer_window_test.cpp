@@ -1,6 +1,7 @@
 #include "apps/quorel-view/viewer_window.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +80,46 @@ TEST_F(ViewerWindowTest, TypingRussianAndEnterSendTheAnswerInTheLearnersNotation
     EXPECT_EQ(sent, std::vector<std::string>{"testara Key04D2DDE [Inp:0\r\nв/а]"});
 }
 
+// The page after a wrong answer holds the solution box and the answer given in its field, as
+// the player writes it (the stress as a control word, braces escaped); Enter unchanged sends
+// it back in the learner's notation.
+TEST_F(ViewerWindowTest, TheAnswerGivenComesBackIntoItsField) {
+    struct Case {
+        std::string field;  // the field's group as the page holds it
+        const char* shown;  // UTF-8
+        std::string sent;   // after "[Inp:0\r\n", UTF-8
+    };
+    const Case cases[] = {
+        {"{\\cchs204{\\se{\\inp DDESendInp(\"testara\",\"Key37B1DDE\") \\plain}haus\\absw360}}", "haus", "haus"},
+        {"{\\cchs204{\\se{\\inp DDESendInp(\"testara\",\"Key37B1DDE\") \\plain}\xEC\\acu \xE0\xEC\xE0\\absw960}}",
+         "ма\u0301ма", "м/ама"},
+        {"{\\cchs204{\\se{\\inp DDESendInp(\"testara\",\"Key37B1DDE\") \\plain}\xE4\\gra \xEE\\{\\}\\absw960}}",
+         "до\u0300{}", "д\\о{}"},
+        // The recorder reads all bytes sent as Cyrillic: "ьЯ" are the bytes of "üß".
+        {"{\\cchs0{\\se{\\inp DDESendInp(\"testara\",\"Key37B1DDE\") \\plain}Gr\xFC\xDF" "e\\absw960}}", "Grüße",
+         "GrьЯe"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = files.path("falsch.rrt");
+        std::ofstream(page, std::ios::binary)
+            << "\xA7\r\n{\\pgtitle Lektion lektion1}\r\n"
+               "{\\pageevent Activate(0); StatusText(\"\")}\r\n"
+               "\\s1\\s41 Frage\\\r\n\\box0\\brdrbtw\\box\\shading10000\\cfpat13\\brdrcf6  falsch\\\r\n"
+               "{\\se{\\m ShowSol(136,\"L\xF6sung\")\\c\"solpr2\"}}\\\r\n\\box0 \\\r\n\\s1\\ql "
+            << c.field << "\\\r\n";
+        window.show();
+        window.showRequest({page, "VOSK_TAL"});
+        QApplication::processEvents();
+        auto* field = window.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr) << c.shown;
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+        sent.clear();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(sent, std::vector<std::string>{"testara Key37B1DDE [Inp:0\r\n" + c.sent + "]"}) << c.shown;
+    }
+}
+
 TEST_F(ViewerWindowTest, AVowelComposedWithTheDeadAccentKeyIsAStressedVowel) {
     show("kyrillisch.rrt");
     auto* field = window.findChild<QLineEdit*>();
@@ -124,6 +166,38 @@ TEST_F(ViewerWindowTest, StatisticsButtons) {
     ASSERT_NE(exit, nullptr);
     exit->click();
     EXPECT_EQ(sent, std::vector<std::string>{"testara Key04D2DDE [$Exit$]"});
+}
+
+// Every icon of the bar is as high as the bar's icon size, or its label stands out of line.
+TEST_F(ViewerWindowTest, ToolBarIconsAreAllOfOneHeight) {
+    show("kyrillisch.rrt");
+    auto* bar = window.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    int icons = 0;
+    for (QAction* action : bar->actions()) {
+        if (action->icon().isNull()) continue;
+        ++icons;
+        EXPECT_EQ(action->icon().actualSize(bar->iconSize()).height(), bar->iconSize().height())
+            << action->toolTip().toStdString();
+    }
+    EXPECT_GE(icons, 6);
+}
+
+TEST_F(ViewerWindowTest, TheSolutionOpensInAGermanDialog) {
+    show("kyrillisch.rrt");
+    QAbstractButton* solution = buttonLabelled(QString::fromUtf8("Lösung zeigen"));
+    ASSERT_NE(solution, nullptr);
+    solution->click();
+    auto* dialog = window.findChild<QDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QStringList labels;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) labels << b->text();
+    EXPECT_EQ(labels, QStringList{QString::fromUtf8("Schließen")});
+    const auto texts = dialog->findChildren<QLabel*>();
+    const bool solutionShown = std::any_of(texts.begin(), texts.end(), [](QLabel* l) {
+        return l->text().contains(QString::fromUtf8("ма\u0301ма"));
+    });
+    EXPECT_TRUE(solutionShown);
 }
 
 TEST_F(ViewerWindowTest, ThePlayerClosingTheWindowIsNotToldAgain) {

@@ -193,7 +193,10 @@ int ExerciseRun::answerStep(const std::string& answer) {
     }
     // Control answers are no answers: they leave the learner's last answer and its feedback.
     if (problem && judged) {
-        if (!prepared.text.empty()) problem->answer = prepared.stored();
+        if (!prepared.text.empty()) {
+            problem->answer = prepared.stored();
+            state_.newProblemDrawn = false;  // the page shown again keeps what was just typed
+        }
         problem->feedback = shownFeedback(evaluation.firstLineMessage);
     }
     // A handed-in test looked through again counts nothing.
@@ -338,6 +341,7 @@ bool ExerciseRun::selectNext() {
 void ExerciseRun::advance() {
     BookRepetitions reps(book_);
     int next = 0;
+    const bool drawsWithQueue = state_.mode >= kLearningWithRepetition && state_.mode <= kTrainingPractice;
     switch (state_.mode) {
         case kLearningWithRepetition: case kPracticeWithoutRepetition: case kTrainingPractice:
             next = selection_.drawWithQueue(reps, state_.first, state_.last, state_.current, random_);
@@ -366,7 +370,8 @@ void ExerciseRun::advance() {
     state_.current = next;
     state_.history.push_back(next);
     state_.historyPosition = static_cast<int>(state_.history.size()) - 1;
-    state_.newProblemDrawn = true;  // only the drawing modes come here
+    // A problem back from the queue still holds its last answer: its preset is shown instead.
+    state_.newProblemDrawn = drawsWithQueue;
 }
 
 void ExerciseRun::showPage() { present(choosePage()); }

@@ -297,6 +297,31 @@ TEST(ExerciseRun, PresetBackAsTyped) {
     EXPECT_EQ(presetAsTyped(""), "");
 }
 
+// After a wrong answer the page comes back with the solution and the answer given, in every
+// mode that shows it again; the preset is for a problem not yet answered or back from the queue.
+TEST(ExerciseRun, WrongAnswerComesBackInItsField) {
+    const auto shows = [](const Rig& rig, const std::string& value) {
+        return rig.host.page.find("\\plain}" + value + "\\absw") != std::string::npos;
+    };
+    for (const int mode : {kSupportedLearning, kLearningWithoutHelp, kLearningWithRepetition,
+                           kPracticeWithoutRepetition, kTrainingPractice}) {
+        TKeyBuch book = fiveProblems();
+        for (int n = 1; n <= book.problemCount; ++n) book.problems[static_cast<std::size_t>(n)].preset = "vor";
+        Rig rig(std::move(book), settingsFor(mode));
+        rig.run.start();
+        EXPECT_TRUE(shows(rig, "vor")) << "mode " << mode << ": the preset first";
+        rig.answerRight();
+        rig.answer("falsch");
+        EXPECT_NE(rig.host.page.find("\\brdrbtw"), std::string::npos) << "mode " << mode << ": solution shown";
+        EXPECT_TRUE(shows(rig, "falsch")) << "mode " << mode << ": the wrong answer stays in its field";
+        if (!repeatsWrongAnswers(mode)) continue;
+        rig.answerRight();
+        for (int i = 0; i < 4 && rig.run.state().current != 2; ++i) rig.answerRight();
+        ASSERT_EQ(rig.run.state().current, 2) << "mode " << mode << ": the wrong problem comes back";
+        EXPECT_TRUE(shows(rig, "vor")) << "mode " << mode << ": back from the queue with its preset";
+    }
+}
+
 TEST(ExerciseRun, ControlAnswersNeverReplaceTheLearnersAnswer) {
     Rig rig(fiveProblems(), settingsFor(kLearningWithoutHelp));
     rig.run.start();
