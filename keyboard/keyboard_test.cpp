@@ -22,7 +22,7 @@
 #include "keyboard/key_planes.h"
 #include "keyboard/layout_file_store.h"
 #include "keyboard/layout_names.h"
-#include "keyboard/special_charsets.h"
+#include "keyboard/character_sets.h"
 
 namespace nerq::keyboard {
 namespace {

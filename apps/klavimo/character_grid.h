@@ -4,7 +4,7 @@
 // or dragged onto the keyboard picture.
 #include <QWidget>
 
-#include "keyboard/special_charsets.h"
+#include "keyboard/character_sets.h"
 
 namespace nerq::klavimo {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "apps/klavimo/special_char_window.h"
+#include "apps/klavimo/character_table_window.h"
 #include "keyboard/ipa_key_list.h"
 #include "keyboard/key_planes.h"
 #include "keyboard/layout_tables.h"

@@ -16,7 +16,7 @@
 #include "apps/klavimo/character_grid.h"
 #include "apps/klavimo/klavimo_instance.h"
 #include "apps/klavimo/keyboard_picture.h"
-#include "apps/klavimo/special_char_window.h"
+#include "apps/klavimo/character_table_window.h"
 #include "common/env/keyboard_layout.h"
 #include "common/env/keyboard_layout_file.h"
 #include "common/env/message_box.h"

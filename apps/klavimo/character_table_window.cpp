@@ -1,4 +1,4 @@
-#include "apps/klavimo/special_char_window.h"
+#include "apps/klavimo/character_table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The special-character table offscreen: its character sets, the code under the mouse, clicks
 // typing into the focused field, and the table on paper.
-#include "apps/klavimo/special_char_window.h"
+#include "apps/klavimo/character_table_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "keyboard/special_charsets.h"
+#include "keyboard/character_sets.h"
 
 #include <array>
 
