@@ -7,16 +7,8 @@
 #   quorel_view_bus_test.sh QUOREL-VIEW QUOREL-HOST NERQ-REG PAGES-FOLDER
 set -euo pipefail
 view="$1" host="$2" reg="$3" pages="$4"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=offscreen
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 
 # Waits until the conversation SERVICE TOPIC is served (a request is answered or refused).
 served() {

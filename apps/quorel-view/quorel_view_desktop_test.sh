@@ -8,16 +8,8 @@
 # statistics).
 set -euo pipefail
 view="$1" host="$2" pages="$3"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
 received() {
   for _ in $(seq 100); do

@@ -10,17 +10,9 @@
 # NERQ_SCREENSHOT_DIR=DIR keeps a picture of each step.
 set -euo pipefail
 view="$1" testara="$2" reg="$3" keys="$4"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 # The window is the player's child: it goes with the virtual screen at the latest.
-trap cleanup EXIT
 export NERQ_REGISTRY_DIR="$work/registry" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/player-$1.png"; }
 pages="$work/pages"
 page() { ls "$pages"/\$GRK*.rrt 2>/dev/null | head -n1; }

@@ -7,16 +7,8 @@
 # NERQ_SCREENSHOT_DIR=DIR also keeps a picture of the screen after each step.
 set -euo pipefail
 vokara="$1" quorel="$2" dict="$3/RUSSWB??.AIX"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
 
 # Waits for the engine's window and prints its id.
