@@ -1,8 +1,11 @@
 #include "animation/sagittal_animation.h"
 
+#include <unistd.h>
+
 #include "animation/draw_file.h"
 #include "animation/sagittal_parts.h"
 #include "common/env/course_file.h"
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
 
@@ -15,13 +18,25 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// A description or parameter file that cannot be read is named with its reason: read as empty,
+// it would only show up later as a missing entry.
+const std::string& readable(const std::string& path, std::string_view what) {
+    int error = 0;
+    const int fd = stream::openRegularFile(path, error);
+    if (fd < 0)
+        throw NerqError(text::de("kann " + std::string(what) + " „") + path + text::de("“ nicht öffnen: ") +
+                        stream::fileErrorText(error));
+    ::close(fd);
+    return path;
+}
+
 }  // namespace
 
-SagittalAnimation::SagittalAnimation(const std::string& descriptionFile, int mode) : description_(descriptionFile) {
+SagittalAnimation::SagittalAnimation(const std::string& descriptionFile, int mode) : description_(readable(descriptionFile, "Beschreibungsdatei")) {
     const std::string svd = description_.readString("_File_", "SVD", "");
     if (svd.empty()) throw NerqError("[_File_] SVD= fehlt in " + descriptionFile);
     const std::string folder = folderOf(descriptionFile);
-    parameters_ = std::make_unique<TIniList>(env::findCourseFile(folder, svd));
+    parameters_ = std::make_unique<TIniList>(readable(env::findCourseFile(folder, svd), "Parameterdatei"));
     const std::string drawing = parameters_->readString("neutral", mode == 1 ? "SSL" : "SAS", "");
     if (!drawing.empty()) readDrawingFile(root_.children, env::findCourseFile(folder, drawing));
     jaw_ = attachArticulation(root_, current_);

@@ -19,6 +19,7 @@ frames=$(ls "$work/da" | wc -l)
 out=$("$animate" "$course/SAG/Sagittal.ani" Vokale --png-dir "$work/loop" --frames 30 2>&1); code=$?
 [ $code -eq 0 ] && [ "$(ls "$work/loop" | wc -l)" -eq 30 ] || fail "a looping script stops at --frames: exit $code [$out]"
 
+printf '[_File_]\r\nSVD=fehlt.svd\r\n' >"$work/ohne.ani"
 # call | exit code | text expected on standard error
 while IFS='|' read -r call expected_exit expected_text; do
   err=$(eval "\"$animate\" $call" 2>&1 >/dev/null); code=$?
@@ -29,7 +30,9 @@ done <<CALLS
 "$course/SAG/Sagittal.ani" da --png-dir "$work/x" --size 0x100|2|--size erwartet BxH
 "$course/SAG/Sagittal.ani" da --png-dir "$work/x" --size 100000x100|2|--size erwartet BxH
 "$course/SAG/Sagittal.ani" da --png-dir "$work/x" --frames -1|2|--frames erwartet eine Zahl
-"$work/fehlt.ani" da --png-dir "$work/x"|1|[_File_] SVD= fehlt in
+"$work/fehlt.ani" da --png-dir "$work/x"|1|kann Beschreibungsdatei „$work/fehlt.ani“ nicht öffnen: Datei oder Verzeichnis nicht gefunden
+"$work" da --png-dir "$work/x"|1|kann Beschreibungsdatei „$work“ nicht öffnen
+"$work/ohne.ani" da --png-dir "$work/x"|1|kann Parameterdatei „$work/fehlt.svd“ nicht öffnen
 CALLS
 
 printf '[_File_]\r\nSVD=s.svd\r\n[s]\r\n5 a 10\r\n' >"$work/bad.ani"
