@@ -126,6 +126,8 @@ ViewerWindow::ViewerWindow(Executor executor, ViewLog& log) : executor_(std::mov
     setCentralWidget(central);
 
     status_ = new QLabel;
+    // A long message must not widen the window; the whole text stays readable as a tooltip.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(status_, 1);
     countdownBar_ = new QProgressBar;
     countdownBar_->setFixedWidth(180);
@@ -166,7 +168,7 @@ bool ViewerWindow::reloadPage() {
 void ViewerWindow::showPage(viewer::Page page) {
     countdown_ = {};
     countdownBar_->hide();
-    status_->clear();
+    showStatus({});
     if (session_) {
         view_ = nullptr;
         delete area_->takeWidget();
@@ -217,7 +219,7 @@ QPixmap ViewerWindow::picture(const std::string& name) const { return pictures_-
 void ViewerWindow::timeOver() {
     countdown_ = {};
     countdownBar_->hide();
-    status_->setText("Die Zeit für diese Frage ist abgelaufen.");
+    showStatus("Die Zeit für diese Frage ist abgelaufen.");
 }
 
 void ViewerWindow::countdown(std::int64_t lParam) {
@@ -257,8 +259,8 @@ void ViewerWindow::keyPressEvent(QKeyEvent* event) {
 
 void ViewerWindow::execute(const std::string& service, const std::string& topic, const std::string& text) {
     executor_(service, topic, text, [this](const std::string& failure) {
-        if (!failure.empty())
-            status_->setText("Das Übungsprogramm antwortet nicht: " + QString::fromStdString(failure));
+        if (failure.empty()) return;
+        showStatus("Das Übungsprogramm antwortet nicht.", QString::fromStdString(failure));
     });
 }
 
@@ -267,7 +269,7 @@ void ViewerWindow::closeWindow() { QTimer::singleShot(0, this, &QWidget::close);
 void ViewerWindow::openKeyboardTool() {
     const std::string path = findProgram("klavimo");
     if (path.empty() || !QProcess::startDetached(QString::fromStdString(path), {}))
-        status_->setText(
+        showStatus(
             "Das Tastaturlayout-Programm ist nicht installiert. Russisch tippen: Strg+K, "
             "lateinisch: Strg+L, Betonung: Taste ´.");
 }
@@ -275,10 +277,15 @@ void ViewerWindow::openKeyboardTool() {
 void ViewerWindow::startProgram(const std::string& program) {
     const std::string path = findProgram(program);
     if (path.empty() || !QProcess::startDetached(QString::fromStdString(path), {}))
-        status_->setText("Das Programm „" + QString::fromStdString(program) + "“ ist nicht installiert.");
+        showStatus("Das Programm „" + QString::fromStdString(program) + "“ ist nicht installiert.");
 }
 
-void ViewerWindow::setStatus(const std::string& utf8) { status_->setText(QString::fromStdString(utf8)); }
+void ViewerWindow::setStatus(const std::string& utf8) { showStatus(QString::fromStdString(utf8)); }
+
+void ViewerWindow::showStatus(const QString& text, const QString& details) {
+    status_->setText(text);
+    status_->setToolTip(details.isEmpty() ? text : text + "\n" + details);
+}
 
 void ViewerWindow::activateField(std::size_t index) {
     if (view_) view_->focusField(index);

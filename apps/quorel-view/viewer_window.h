@@ -58,6 +58,8 @@ private:
     void showPage(viewer::Page page);
     void buildToolBar();
     QPixmap picture(const std::string& name) const;
+    // The status line shows one short line; details go into its tooltip.
+    void showStatus(const QString& text, const QString& details = {});
 
     // PageActions
     void execute(const std::string& service, const std::string& topic, const std::string& text) override;

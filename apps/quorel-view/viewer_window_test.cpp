@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <fstream>
 #include <sstream>
@@ -243,6 +244,24 @@ TEST_F(ViewerWindowTest, WhatTheWindowCannotDoIsLoggedOnce) {
     const std::string logged = text.str();
     EXPECT_NE(logged.find("ShowPage(LEKTION1H,n)"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("ShowPage"), logged.rfind("ShowPage")) << logged;
+}
+
+TEST_F(ViewerWindowTest, AnUnreachablePlayerIsNamedInOneLineWithTheReasonAsTooltip) {
+    const std::string reason(400, 'x');
+    ViewerWindow lonely{[&](const std::string&, const std::string&, const std::string&,
+                            std::function<void(const std::string&)> done) {
+                            // The bus answers later, as a failed call does.
+                            QTimer::singleShot(0, [done, &reason] { done(reason); });
+                        },
+                        log};
+    lonely.show();
+    lonely.showRequest({kPages + "/eingabe.rrt", ""});
+    QApplication::processEvents();
+    EXPECT_EQ(lonely.statusText(), "Das Übungsprogramm antwortet nicht.");
+    bool tooltipHoldsReason = false;
+    for (QLabel* label : lonely.findChildren<QLabel*>())
+        if (label->text() == lonely.statusText()) tooltipHoldsReason = label->toolTip().contains(QString::fromStdString(reason));
+    EXPECT_TRUE(tooltipHoldsReason);
 }
 
 }  // namespace
