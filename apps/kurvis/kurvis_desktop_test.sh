@@ -7,16 +7,8 @@
 # NERQ_SCREENSHOT_DIR=DIR keeps the pictures of the two curves and of the overlay.
 set -euo pipefail
 kurvis="$1" quorel="$2" say="$3" dict="$4/RUSSWB??.AIX"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/disk.raw"
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 # With NERQ_SCREENSHOT_DIR a picture of the window (ImageMagick's import); it must show more
 # than a few colours (curves, not an empty frame).
 shot() {
@@ -31,6 +23,7 @@ shot() {
 "$say" --dict "$dict" --no-play --wav "$work/eigene.wav" ':s1_спаси́бо'
 "$kurvis" "$work/referenz.wav" "$work/eigene.wav" >"$work/kurvis.log" 2>&1 &
 pid=$!
+pids+=("$pid")
 win=""
 for _ in $(seq 100); do
   win="$(xdotool search --onlyvisible --name '^Kurvis$' 2>/dev/null | head -n1 || true)"
@@ -56,7 +49,6 @@ shot kurvis-ueberlagert
 "$quorel" exec Kurvis Macro "[C]" || fail "[C] nicht angenommen"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid" || fail "Kurvis endete mit Status $?"
-pid=""
 
 # The device got both recordings in turn. SDL plays silence between buffers, so the sound is
 # compared without zero bytes.

@@ -8,16 +8,8 @@
 #   kurvis_e2e_test.sh KURVIS QUOREL-HOST NERQ-SAY DICTIONARY-FOLDER
 set -euo pipefail
 kurvis="$1" quorel="$2" say="$3" dict="$4/RUSSWB??.AIX"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-failures=0
-fail() { echo "FEHLER: $*" >&2; failures=$((failures + 1)); }
 points() { echo $((($(stat -c %s "$1") - 44) / 2)); }  # nerq-say writes 16-bit mono
 curves() { "$quorel" request Kurvis Macro Kurven 2>/dev/null; }
 
@@ -29,6 +21,7 @@ ref="$work/mit blank/referenz.wav" own="$work/eigene.wav"
 
 "$kurvis" "$work/fehlt-1.wav" "$work/fehlt-2.wav" >"$work/kurvis.log" 2>&1 &
 pid=$!
+pids+=("$pid")
 for _ in $(seq 100); do curves >/dev/null && break; sleep 0.1; done
 [ "$(curves)" = $'Referenzkurve -\neigene Aufnahme 2 44100' ] || fail "Anfangszustand: $(curves)"
 
@@ -71,7 +64,6 @@ if kill -0 "$pid" 2>/dev/null; then
   fail "Kurvis läuft nach [C] weiter"
 else
   wait "$pid" || fail "Kurvis endete mit Status $?"
-  pid=""
   grep -qi '"Width"' "$work/registry/user.reg" || fail "die Fenstereinstellungen fehlen"
 fi
 
