@@ -75,6 +75,7 @@ void CharacterGrid::paintGrid(QPainter& painter, int columnCount, int cell, int 
         const int x = kMargin + (i % columnCount) * cell;
         const int y = (i / columnCount) * row;
         const char32_t c = character(keyboard::kFirstTableChar + i);
+        if (c == 0) continue;  // a code the font leaves empty
         const QString text = QString::fromUcs4(&c, 1);
         if (showWidths_) {
             const int advance = metrics.inFontUcs4(c) ? metrics.horizontalAdvance(text) : -5;
@@ -125,16 +126,18 @@ void CharacterGrid::mousePressEvent(QMouseEvent* event) {
 void CharacterGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    if (codeAt(event->position().toPoint()) >= 0) emit clicked(current());
+    if (codeAt(event->position().toPoint()) >= 0 && current() != 0) emit clicked(current());
 }
 
 void CharacterGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && codeAt(event->position().toPoint()) >= 0) emit doubleClicked(current());
+    if (event->button() == Qt::LeftButton && codeAt(event->position().toPoint()) >= 0 && current() != 0)
+        emit doubleClicked(current());
 }
 
 void CharacterGrid::startDrag() {
-    auto* mime = new QMimeData;
     const char32_t c = current();
+    if (c == 0) return;
+    auto* mime = new QMimeData;
     const QString text = QString::fromUcs4(&c, 1);
     mime->setData(kCharacterMime, text.toUtf8());
     mime->setText(text);

@@ -152,7 +152,7 @@ void SpecialCharWindow::fitSixteen() {
 void SpecialCharWindow::showCode(int code) {
     const char32_t c = grid_->character(code);
     statusCode_->setText("x" + QString::number(code, 16).toUpper().rightJustified(2, '0') + " = " +
-                         QString::number(code) + " = " + QString::fromUcs4(&c, 1));
+                         QString::number(code) + " = " + (c != 0 ? QString::fromUcs4(&c, 1) : QString()));
 }
 
 QString SpecialCharWindow::statusText() const { return statusCode_->text(); }
