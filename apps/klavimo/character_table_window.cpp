@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -102,6 +103,8 @@ void SpecialCharWindow::buildControls() {
     connect(checkBox16Chars_, &QCheckBox::toggled, this, [this](bool on) { if (on) fitSixteen(); });
     connect(checkBoxShowCharBox_, &QCheckBox::toggled, grid_, &CharacterGrid::setShowWidths);
     connect(buttonPrint, &QPushButton::clicked, this, &SpecialCharWindow::print);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &SpecialCharWindow::helpRequested);
     connect(grid_, &CharacterGrid::currentChanged, this, &SpecialCharWindow::showCode);
     connect(grid_, &CharacterGrid::clicked, this, &SpecialCharWindow::typeCharacter);
     connect(grid_, &CharacterGrid::doubleClicked, this, [this](char32_t c) {
