@@ -82,7 +82,9 @@ void CharacterGrid::paintGrid(QPainter& painter, int columnCount, int cell, int 
             if (advance < 0) painter.fillRect(QRect(x + advance, y, -advance, row - 1), kNegativeWidthBar);
             else painter.fillRect(QRect(x, y, std::min(advance, cell), row - 1), kWidthBar);
         }
-        painter.drawText(x, y + (row - metrics.height()) / 2 + metrics.ascent(), text);
+        // A combining mark is shown on a dotted circle, the way it sits on the letter before it.
+        const QString shown = QChar::isMark(c) ? QChar(0x25CC) + text : text;
+        painter.drawText(x, y + (row - metrics.height()) / 2 + metrics.ascent(), shown);
     }
 }
 

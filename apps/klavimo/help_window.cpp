@@ -9,7 +9,7 @@ namespace nerq::klavimo {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("KlavimoHilfe");
-    setWindowTitle("Klavimo - Hilfe");
+    setWindowTitle("Hilfe");  // the program name follows
     browser_ = new QTextBrowser;
     browser_->setOpenExternalLinks(false);
     QFile page(":/klavimo/klavimo_hilfe.html");
