@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -333,6 +335,26 @@ TEST_F(Klavimo, HelpShowsThePageAtItsContext) {
     window.showHelp(4711);
     EXPECT_EQ(scroll->value(), 0);
     EXPECT_TRUE(boxes.messages().empty());  // no message instead of the help
+}
+
+// The About box's help button leaves the box (which would keep the help from taking input).
+TEST_F(Klavimo, AboutBoxHelpButtonOpensTheHelp) {
+    KlavimoWindow window(path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool pressed = false;
+    QTimer::singleShot(0, [&pressed] {
+        if (auto* box = QApplication::activeModalWidget())
+            if (auto* help = box->findChild<QPushButton*>("help")) {
+                help->click();
+                pressed = true;
+            }
+    });
+    window.action("Info")->trigger();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(window.helpWindow());
+    EXPECT_TRUE(window.helpWindow()->isVisible());
 }
 
 }  // namespace
