@@ -33,7 +33,7 @@ constexpr SignFontTable kSymbol = fromSpace({
 
 // Where Unicode has the pictograph as a plain symbol, that one; where only a colour emoji
 // stands for it (glasses, mailboxes, hands, faces, bomb, zodiac, clock faces), the emoji, which
-// the table's font draws in black like the rest. 0x7F and 0xFF (a maker's logo) are empty.
+// the table's font draws in black like the rest. 0x7F and 0xFF (a logo) are empty.
 constexpr SignFontTable kWingdings = fromSpace({
     0x0020, 0x1F589, 0x2702, 0x2701, 0x1F453, 0x1F56D, 0x1F56E, 0x1F56F, 0x260E, 0x2706, 0x1F582, 0x1F583, 0x1F4EA, 0x1F4EB, 0x1F4EC, 0x1F4ED,
     0x1F5C0, 0x1F5C1, 0x1F5CE, 0x1F5CF, 0x1F5D0, 0x1F5C4, 0x29D7, 0x2328, 0x1F5B0, 0x1F5B2, 0x1F5B3, 0x1F5B4, 0x1F5AB, 0x1F5AC, 0x2707, 0x270D,
