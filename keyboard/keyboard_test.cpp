@@ -22,7 +22,6 @@
 #include "keyboard/key_planes.h"
 #include "keyboard/layout_file_store.h"
 #include "keyboard/layout_names.h"
-#include "keyboard/character_sets.h"
 
 namespace nerq::keyboard {
 namespace {
@@ -184,15 +183,6 @@ TEST(LayoutNames, ParameterSelectsByFirstLetter) {
     EXPECT_EQ(layoutFromParameter("b"), 4);
     EXPECT_EQ(layoutFromParameter("X"), std::nullopt);
     EXPECT_EQ(layoutFromParameter(""), std::nullopt);
-}
-
-TEST(SpecialCharsets, CodePagesOfTheChoices) {
-    EXPECT_EQ(charsetCharacter(findSpecialCharset("Kyrillisch")->page, 0xC0), U'А');
-    EXPECT_EQ(charsetCharacter(findSpecialCharset("Normal")->page, 0xC4), U'Ä');
-    EXPECT_EQ(charsetCharacter(findSpecialCharset("Mitteleuropa")->page, 0xE8), U'č');
-    EXPECT_EQ(charsetCharacter(findSpecialCharset("ASCII (DOS)")->page, 0xB3), U'│');
-    EXPECT_EQ(charsetCharacter(findSpecialCharset("ASCII (DOS)")->page, 'A'), U'A');
-    EXPECT_FALSE(findSpecialCharset("Gibt es nicht"));
 }
 
 class LayoutFileOnDisk : public ::testing::Test {

@@ -75,13 +75,16 @@ void CharacterGrid::paintGrid(QPainter& painter, int columnCount, int cell, int 
         const int x = kMargin + (i % columnCount) * cell;
         const int y = (i / columnCount) * row;
         const char32_t c = character(keyboard::kFirstTableChar + i);
+        if (c == 0) continue;  // a code the font leaves empty
         const QString text = QString::fromUcs4(&c, 1);
         if (showWidths_) {
             const int advance = metrics.inFontUcs4(c) ? metrics.horizontalAdvance(text) : -5;
             if (advance < 0) painter.fillRect(QRect(x + advance, y, -advance, row - 1), kNegativeWidthBar);
             else painter.fillRect(QRect(x, y, std::min(advance, cell), row - 1), kWidthBar);
         }
-        painter.drawText(x, y + (row - metrics.height()) / 2 + metrics.ascent(), text);
+        // A combining mark is shown on a dotted circle, the way it sits on the letter before it.
+        const QString shown = QChar::isMark(c) ? QChar(0x25CC) + text : text;
+        painter.drawText(x, y + (row - metrics.height()) / 2 + metrics.ascent(), shown);
     }
 }
 
@@ -125,16 +128,18 @@ void CharacterGrid::mousePressEvent(QMouseEvent* event) {
 void CharacterGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
-    if (codeAt(event->position().toPoint()) >= 0) emit clicked(current());
+    if (codeAt(event->position().toPoint()) >= 0 && current() != 0) emit clicked(current());
 }
 
 void CharacterGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && codeAt(event->position().toPoint()) >= 0) emit doubleClicked(current());
+    if (event->button() == Qt::LeftButton && codeAt(event->position().toPoint()) >= 0 && current() != 0)
+        emit doubleClicked(current());
 }
 
 void CharacterGrid::startDrag() {
-    auto* mime = new QMimeData;
     const char32_t c = current();
+    if (c == 0) return;
+    auto* mime = new QMimeData;
     const QString text = QString::fromUcs4(&c, 1);
     mime->setData(kCharacterMime, text.toUtf8());
     mime->setText(text);

@@ -23,6 +23,7 @@ public:
     int rows() const;
     // The code under a point of the grid, or -1.
     int codeAt(QPoint at) const;
+    // The character of `code` in the chosen set; 0 where the set has none.
     char32_t character(int code) const;
     char32_t current() const { return character(current_); }
     // Draws the grid into `painter` with `columns` columns (the screen's, or 16 on paper).

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -102,6 +103,8 @@ void SpecialCharWindow::buildControls() {
     connect(checkBox16Chars_, &QCheckBox::toggled, this, [this](bool on) { if (on) fitSixteen(); });
     connect(checkBoxShowCharBox_, &QCheckBox::toggled, grid_, &CharacterGrid::setShowWidths);
     connect(buttonPrint, &QPushButton::clicked, this, &SpecialCharWindow::print);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &SpecialCharWindow::helpRequested);
     connect(grid_, &CharacterGrid::currentChanged, this, &SpecialCharWindow::showCode);
     connect(grid_, &CharacterGrid::clicked, this, &SpecialCharWindow::typeCharacter);
     connect(grid_, &CharacterGrid::doubleClicked, this, [this](char32_t c) {
@@ -152,7 +155,7 @@ void SpecialCharWindow::fitSixteen() {
 void SpecialCharWindow::showCode(int code) {
     const char32_t c = grid_->character(code);
     statusCode_->setText("x" + QString::number(code, 16).toUpper().rightJustified(2, '0') + " = " +
-                         QString::number(code) + " = " + QString::fromUcs4(&c, 1));
+                         QString::number(code) + " = " + (c != 0 ? QString::fromUcs4(&c, 1) : QString()));
 }
 
 QString SpecialCharWindow::statusText() const { return statusCode_->text(); }

@@ -29,6 +29,10 @@ public:
     // The table on paper: the item as a heading, then the grid, 16 cells across the page.
     void printTo(QPrinter& printer) const;
 
+signals:
+    // F1: the help on building an own layout.
+    void helpRequested();
+
 private:
     void buildControls();
     void loadSettings();

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -79,6 +81,40 @@ TEST_F(SpecialChars, ClicksTypeIntoTheFocusedFieldAndCollect) {
     if (QApplication::activeWindow() == &other) {
         EXPECT_EQ(field->text(), QString::fromUtf8("Да"));
     }
+}
+
+// The sign fonts are drawn by one desktop font each, without help from others: every code that
+// stands for a character must have its glyph there (the font comes with the installed packages).
+TEST_F(SpecialChars, SignFontsDrawEveryMappedCode) {
+    for (const char* item : {"Symbol", "Wingdings", "IPA (Sil)"}) {
+        const auto charset = keyboard::findSpecialCharset(item);
+        ASSERT_TRUE(charset) << item;
+        const QString family = QString::fromUtf8(charset->fontFamily.data(), qsizetype(charset->fontFamily.size()));
+        ASSERT_FALSE(family.contains(',')) << item << ": one font is checked";
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        ASSERT_EQ(QFontInfo(font).family(), family) << item << ": the font is not installed";
+        const QFontMetrics metrics(font);
+        QStringList missing;
+        for (int code = keyboard::kFirstTableChar; code <= keyboard::kLastTableChar; ++code) {
+            const char32_t c = keyboard::charsetCharacter(charset->page, static_cast<unsigned char>(code));
+            if (c != 0 && !metrics.inFontUcs4(c))
+                missing << QString("x%1=U+%2").arg(code, 2, 16).arg(uint(c), 4, 16, QChar('0'));
+        }
+        EXPECT_TRUE(missing.isEmpty()) << item << ": " << missing.join(' ').toStdString();
+    }
+}
+
+TEST_F(SpecialChars, EmptyCodesTypeNothing) {
+    SpecialCharWindow window;
+    window.chooseCharset("Symbol");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(&window.grid(), Qt::LeftButton, {}, cellOf(window.grid(), 0x80));
+    QTest::mouseClick(&window.grid(), Qt::LeftButton, {}, cellOf(window.grid(), 'a'));
+    EXPECT_EQ(window.collected().text(), QString::fromUtf8("α"));
+    hover(window.grid(), cellOf(window.grid(), 0x80));
+    EXPECT_EQ(window.statusText(), "x80 = 128 = ");
 }
 
 TEST_F(SpecialChars, SettingsComeBack) {

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 
 #include "apps/klavimo/keyboard_picture.h"
 #include "apps/klavimo/character_table_window.h"
+#include "apps/klavimo/desktop_keyboard_probe.h"
 #include "common/env/keyboard_layout_file.h"
 #include "common/env/message_box.h"
 #include "common/env/settings.h"
@@ -36,6 +41,11 @@ constexpr const char* kPlace = "Form";
 constexpr int kInitialWidth = 608;
 constexpr int kInitialHeight = 210;
 constexpr int kPrintHeight = 400;
+constexpr int kHelpTool = 1000;
+constexpr int kHelpLayouts = 1010;
+constexpr int kHelpOwnLayout = 1020;
+// As often as the desktop may have switched its layout while the learner looked elsewhere.
+constexpr int kKeyboardCheckMs = 1000;
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -66,6 +76,9 @@ KlavimoWindow::KlavimoWindow(std::string layoutPath) : layoutPath_(std::move(lay
     setCentralWidget(panel);
     connect(picture_, &KeyboardPicture::characterDropped, this, &KlavimoWindow::dropCharacter);
     buildMenus();
+    buildKeyboardWarning();
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { showHelp(kHelpTool); });
     resize(kInitialWidth, kInitialHeight);
     loadSettings();
     loadLayoutFile();
@@ -96,6 +109,8 @@ void KlavimoWindow::buildMenus() {
     connect(add(file, "Schliessen", QString::fromUtf8("S&chließen")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* cyrillic = menuBar()->addMenu("&Kyrillisch");
+    cyrillicMenu_ = cyrillic;
+    cyrillic->installEventFilter(this);  // F1 on an open menu: the help on the layouts
     layoutGroup_ = new QActionGroup(this);
     for (int k = 0; k < int(keyboard::kLayoutNames.size()); ++k) {
         const auto& name = keyboard::kLayoutNames[k];
@@ -117,16 +132,72 @@ void KlavimoWindow::buildMenus() {
     edit->setObjectName("Bearbeiten");
     connect(edit, &QAction::triggered, this, &KlavimoWindow::editOwnLayout);
     QMenu* help = menuBar()->addMenu("&?");
-    connect(add(help, "Hilfe", "&Hilfe"), &QAction::triggered, this, [] {
-        env::messageBox(de("Die Hilfe zu Klavimo ist auf diesem System nicht eingerichtet."));
+    connect(add(help, "Hilfe", "&Hilfe"), &QAction::triggered, this, [this] { showHelp(kHelpTool); });
+    connect(add(help, "Info", "&Info"), &QAction::triggered, this, &KlavimoWindow::showAbout);
+}
+
+// The help button closes the box first: while it is open, no other window takes input.
+void KlavimoWindow::showAbout() {
+    widgets::TAbout about(this);
+    about.properties.caption = "Info";
+    about.properties.head1 = "Klavimo - kyrillisches Tastaturlayout";
+    about.properties.helpBtnText = "&Hilfe";
+    about.properties.helpContext = kHelpTool;
+    const auto box = about.createBox();
+    int helpContext = 0;
+    connect(&about, &widgets::TAbout::helpRequested, box.get(), [&helpContext, &box](int context) {
+        helpContext = context;
+        box->reject();
     });
-    connect(add(help, "Info", "&Info"), &QAction::triggered, this, [this] {
-        widgets::TAbout about(this);
-        about.properties.caption = "Info";
-        about.properties.head1 = "Klavimo - kyrillisches Tastaturlayout";
-        about.properties.helpBtnText = "&Hilfe";
-        about.Execute();
-    });
+    box->exec();
+    if (helpContext != 0) showHelp(helpContext);
+}
+
+void KlavimoWindow::showHelp(int context) {
+    if (!help_) help_ = new HelpWindow(this);
+    help_->showContext(context);
+}
+
+bool KlavimoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cyrillicMenu_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        cyrillicMenu_->close();
+        showHelp(kHelpLayouts);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The status line stays hidden while the desktop types German (or does not tell).
+void KlavimoWindow::buildKeyboardWarning() {
+    keyboardProbe_ = desktopKeyboardState;
+    keyboardWarning_ = new QLabel(QString::fromUtf8(
+        "Es ist nicht die deutsche Tastatur eingestellt! (Voraussetzung für das Funktionieren!)"));
+    keyboardWarning_->setObjectName("KeyboardWarning");
+    keyboardWarning_->setMinimumWidth(50);
+    QStatusBar* status = statusBar();
+    status->setObjectName("StatusBar1");
+    status->setSizeGripEnabled(false);
+    status->addWidget(keyboardWarning_, 1);
+    status->setStyleSheet("QStatusBar { background-color: #FFA0A0; }");
+    status->hide();
+    keyboardTimer_ = new QTimer(this);
+    connect(keyboardTimer_, &QTimer::timeout, this, &KlavimoWindow::checkKeyboard);
+    keyboardTimer_->start(kKeyboardCheckMs);
+}
+
+void KlavimoWindow::checkKeyboard() {
+    const bool warn = keyboard::warnsOfKeyboard(keyboardProbe_());
+    if (warn == keyboardWarningShown()) return;
+    statusBar()->setVisible(warn);
+    resize(fittingWidth(height()), height());  // the picture lost or gained the status line's height
+}
+
+bool KlavimoWindow::keyboardWarningShown() const { return !statusBar()->isHidden(); }
+
+void KlavimoWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) checkKeyboard();
 }
 
 void KlavimoWindow::loadSettings() {
@@ -230,7 +301,10 @@ void KlavimoWindow::editOwnLayout() {
                            "wählen Sie zuerst eine im Menü \u201EKyrillisch\u201C."));
         return;
     }
-    if (!specialChars_) specialChars_ = new SpecialCharWindow(this);
+    if (!specialChars_) {
+        specialChars_ = new SpecialCharWindow(this);
+        connect(specialChars_, &SpecialCharWindow::helpRequested, this, [this] { showHelp(kHelpOwnLayout); });
+    }
     specialChars_->setAttribute(Qt::WA_DeleteOnClose);
     specialChars_->chooseCharset(view_ == View::Ipa ? "IPAa" : "Kyrillisch");
     specialChars_->show();
@@ -341,15 +415,20 @@ void KlavimoWindow::conversationEnded() {
 // The picture keeps keys square: the window is fifteen keys wide, as the screen allows.
 void KlavimoWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // From the new size alone: the picture's own size is not laid out yet at this moment.
+    const int wanted = fittingWidth(event->size().height());
+    if (wanted != event->size().width()) resize(wanted, height());
+    env::writeInteger(kPlace, "Height", height());
+}
+
+// From the window height alone: the picture's own size is not laid out yet while resizing.
+int KlavimoWindow::fittingWidth(int windowHeight) const {
     const int frame = 2 * static_cast<QFrame*>(centralWidget())->frameWidth() + 2;
-    const int pictureHeight = event->size().height() - menuBar()->sizeHint().height() - frame;
+    const int status = keyboardWarningShown() ? statusBar()->sizeHint().height() : 0;
+    const int pictureHeight = windowHeight - menuBar()->sizeHint().height() - status - frame;
     int u = keyboard::keySize(pictureHeight);
     const int room = screen() ? screen()->availableGeometry().right() - x() - frame : 15 * u;
     if (room < 15 * u) u = std::max(10, room / 15);
-    const int wanted = 15 * u + 4 + frame;
-    if (wanted != event->size().width()) resize(wanted, height());
-    env::writeInteger(kPlace, "Height", height());
+    return 15 * u + 4 + frame;
 }
 
 void KlavimoWindow::setOnTop(bool on) {

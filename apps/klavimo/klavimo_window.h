@@ -4,17 +4,23 @@
 // dropping characters on keys, saving it into the shared layout file, and printing.
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "apps/klavimo/character_table_window.h"
+#include "apps/klavimo/help_window.h"
+#include "keyboard/desktop_keyboard.h"
 #include "keyboard/ipa_key_list.h"
 #include "keyboard/key_planes.h"
 #include "keyboard/layout_tables.h"
 
 class QAction;
 class QActionGroup;
+class QLabel;
+class QMenu;
 class QPrinter;
+class QTimer;
 
 namespace nerq::klavimo {
 
@@ -48,6 +54,15 @@ public:
     // The DDE macro "C…" asks the window to close once its conversation ends.
     void requestClose() { closeRequested_ = true; }
     void conversationEnded();
+    // The help page at one of its parts: 1000 the tool, 1010 the layouts, 1020 the own layout.
+    void showHelp(int context);
+    // Asks the desktop for its keyboard (as the window does when it becomes active and once a
+    // second) and shows the warning in the status line when the layout is not German.
+    void checkKeyboard();
+    // Where the desktop's keyboard state comes from (tests give their own).
+    void setKeyboardProbe(std::function<keyboard::KeyboardState()> probe) { keyboardProbe_ = std::move(probe); }
+    bool keyboardWarningShown() const;
+    HelpWindow* helpWindow() { return help_; }
 
     View view() const { return view_; }
     const keyboard::IpaKeyList& ipaList() const { return ipaList_; }
@@ -61,9 +76,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    void buildKeyboardWarning();
+    void showAbout();
+    int fittingWidth(int windowHeight) const;
     void loadSettings();
     void loadLayoutFile();
     void showPlanes(const keyboard::KeyPlanes& planes, bool cyrillic, bool markGerman, const QString& name);
@@ -86,6 +106,11 @@ private:
     QActionGroup* layoutGroup_ = nullptr;
     QAction* onTop_ = nullptr;
     QPointer<SpecialCharWindow> specialChars_;
+    QPointer<HelpWindow> help_;
+    QMenu* cyrillicMenu_ = nullptr;
+    QLabel* keyboardWarning_ = nullptr;
+    QTimer* keyboardTimer_ = nullptr;
+    std::function<keyboard::KeyboardState()> keyboardProbe_;
     keyboard::IpaKeyList ipaList_;
     std::optional<std::string> ipaPath_;  // set once the list was read
 };

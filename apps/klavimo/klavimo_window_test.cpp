@@ -9,7 +9,14 @@
 #include <ostream>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBrowser>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -260,6 +267,94 @@ TEST_F(Klavimo, PrintsThePictureToPdf) {
     keepForLooking(files.path("belegung.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_GT(pdf.size(), 5000u);  // the picture is in it
+}
+
+}  // namespace
+}  // namespace nerq::klavimo
+
+namespace nerq::klavimo {
+namespace {
+
+// The red status line follows the desktop's keyboard, and the picture keeps its square keys.
+TEST_F(Klavimo, WarnsWhileTheDesktopKeyboardIsNotGerman) {
+    using keyboard::KeyboardState;
+    KlavimoWindow window(path());
+    KeyboardState state = KeyboardState::German;
+    window.setKeyboardProbe([&state] { return state; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int keyWidth = window.picture().keySize();
+    for (const auto& [now, warns] : std::vector<std::pair<KeyboardState, bool>>{
+             {KeyboardState::NotGerman, true}, {KeyboardState::German, false},
+             {KeyboardState::NotGerman, true}, {KeyboardState::Unknown, false}}) {
+        state = now;
+        window.checkKeyboard();
+        QApplication::processEvents();
+        EXPECT_EQ(window.keyboardWarningShown(), warns) << int(now);
+        EXPECT_EQ(window.statusBar()->isVisible(), warns);
+        EXPECT_LE(window.picture().keySize(), keyWidth);
+        EXPECT_LE(window.picture().width(), 15 * window.picture().keySize() + 4) << "keys stay square";
+    }
+    state = KeyboardState::NotGerman;
+    window.checkKeyboard();
+    const auto* text = window.findChild<QLabel*>("KeyboardWarning");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(),
+              QString::fromUtf8("Es ist nicht die deutsche Tastatur eingestellt! (Voraussetzung für das Funktionieren!)"));
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+// Offscreen there is no X server to ask: no warning.
+TEST_F(Klavimo, WithoutXTheKeyboardIsNotJudged) {
+    KlavimoWindow window(path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.checkKeyboard();
+    EXPECT_FALSE(window.keyboardWarningShown());
+}
+
+TEST_F(Klavimo, HelpShowsThePageAtItsContext) {
+    KlavimoWindow window(path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.action("Hilfe")->trigger();
+    ASSERT_TRUE(window.helpWindow());
+    EXPECT_TRUE(window.helpWindow()->isVisible());
+    const QString page = window.helpWindow()->browser().toPlainText();
+    for (const char* part : {"Menü „Tastaturbelegung“", "Menü „Kyrillisch“", "Eine eigene Belegung bauen",
+                             "Das Fenster „Zeichen“", "nicht die deutsche Tastatur", "setxkbmap -I"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
+    // Each context further down the page; an unknown one shows the page from the top.
+    const QScrollBar* scroll = window.helpWindow()->browser().verticalScrollBar();
+    const int tool = scroll->value();
+    window.showHelp(1010);
+    const int layouts = scroll->value();
+    window.showHelp(1020);
+    EXPECT_LT(tool, layouts);
+    EXPECT_LT(layouts, scroll->value());
+    window.showHelp(4711);
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_TRUE(boxes.messages().empty());  // no message instead of the help
+}
+
+// The About box's help button leaves the box (which would keep the help from taking input).
+TEST_F(Klavimo, AboutBoxHelpButtonOpensTheHelp) {
+    KlavimoWindow window(path());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool pressed = false;
+    QTimer::singleShot(0, [&pressed] {
+        if (auto* box = QApplication::activeModalWidget())
+            if (auto* help = box->findChild<QPushButton*>("help")) {
+                help->click();
+                pressed = true;
+            }
+    });
+    window.action("Info")->trigger();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(window.helpWindow());
+    EXPECT_TRUE(window.helpWindow()->isVisible());
 }
 
 }  // namespace

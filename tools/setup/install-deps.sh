@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev python3-aiosmtpd openssl
   qt6-base-dev dbus
   xvfb openbox xdotool x11-utils x11-xkb-utils xkb-data
+  fonts-symbola fonts-sil-doulos libxcb1-dev libxcb-xkb-dev imagemagick
 )
 
 missing=()
