@@ -264,9 +264,12 @@ std::string TJwlSection::componentName(int n) const {
     if (stored == "-") return {};
     // The partner's component of a verb aspect pair is not resolved here.
     if (n >= 2 && stored == "\"") return {};
-    if (n == 1 && stored.ends_with('|')) stored.pop_back();
-    // Stored components are written relative to their word of the name (the whole name for V=1).
-    const std::string relativeTo = raw("V") == "1" ? headword() : text::nthWord(headword(), std::size_t(n));
+    // Stored components are written relative to their word of the name (the whole name for V=1);
+    // a first component ending in "|" is cut from the whole name ("3|" drops three letters).
+    const bool split = n == 1 && stored.ends_with('|');
+    if (split) stored.pop_back();
+    const bool wholeName = split || raw("V") == "1";
+    const std::string relativeTo = wholeName ? headword() : text::nthWord(headword(), std::size_t(n));
     return text::expandForm(relativeTo, stored).value_or(std::string());
 }
 

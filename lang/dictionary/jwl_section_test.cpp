@@ -197,6 +197,7 @@ TEST_F(Entries, ComponentsAreStoredAbbreviatedDerivedOrAbsent) {
         "дом|W=SUB",
         "кто-то там ещё|V=0;K2=-",
         "Рио-де-Жанейро -ский|V=0",
+        "сеть магазинов|K1=10|",
         "-ский|W=SXD",
     });
     const JwlSection rail = entry("железная дорога");
@@ -215,6 +216,8 @@ TEST_F(Entries, ComponentsAreStoredAbbreviatedDerivedOrAbsent) {
     EXPECT_EQ(someone->component(2), nullptr);
     EXPECT_EQ(someone->component(3), nullptr);
     EXPECT_EQ(u8(someone->componentName(1)), "кто-то");
+    // "|" cuts from the whole name.
+    EXPECT_EQ(u8(entry("сеть магазинов")->componentName(1)), "сеть");
     // A later word keeps no leading "-".
     EXPECT_EQ(u8(entry("Рио-де-Жанейро -ский")->componentName(2)), "ский");
     EXPECT_EQ(someone->component(0), nullptr);
