@@ -8,6 +8,8 @@
 #include <set>
 
 #include "common/env/message_box.h"
+#include "common/sections/sorted_sections.h"
+#include "common/stream/test_folder.h"
 #include "common/text/form_abbreviation.h"
 #include "common/text/text_test_util.h"
 #include "lang/lexicon/key_codes.h"
@@ -188,6 +190,56 @@ TEST_F(SampleDictionary, TheUserDictionaryAddsReplacesExtendsAndDeletes) {
     EXPECT_TRUE(body("стул").starts_with(">\r")) << body("стул");
     EXPECT_EQ(body("такс\\acu и"), "<null>");
     EXPECT_TRUE(store.messages().empty());
+}
+
+TEST_F(SampleDictionary, TheAuxiliaryFilesHoldWhatTheEntriesName) {
+    sections::TIniDataSortedSections media, texts;
+    media.open(sampleFolder() + "/S.Dat");
+    texts.open(sampleFolder() + "/Texts.dat");
+    ASSERT_TRUE(boxes.messages().empty()) << u8(boxes.texts()[0]);
+    const std::set<std::string> mediaKeys = {"KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV"};
+    std::set<std::string> classes;
+    for (const ConstSection& s : everySection()) {
+        SCOPED_TRACE(u8(s->header()));
+        for (const Line& line : valueLines(s->body())) {
+            if (mediaKeys.count(line.key) && line.value != "\"") {
+                const std::size_t up = line.value.find("..\\");
+                ASSERT_NE(up, std::string::npos) << line.value;
+                EXPECT_EQ(line.value.substr(0, up), "S");
+                EXPECT_NE(media.valueString(line.value.substr(up + 3), "Bild"), "") << line.value;
+            }
+            if (line.key == "SGB") EXPECT_NE(texts.valueString(line.value, "D"), "") << line.value;
+            if (line.key == "KL") classes.insert("KL" + line.value);
+        }
+    }
+    // Each conjugation class has a model verb of either aspect that is an entry of the sample.
+    for (const std::string& section : classes) {
+        SCOPED_TRACE(section);
+        int models = 0;
+        for (const char* key : {"B1i", "B1p", "B1z", "B2i", "B2p", "B1iR", "B1pR"}) {
+            const std::string verb = media.valueString(section, key);
+            if (verb.empty() || verb == "-") continue;
+            EXPECT_NE(store.find(verb), nullptr) << key << "=" << u8(verb);
+            ++models;
+        }
+        EXPECT_GT(models, 0);
+    }
+}
+
+TEST_F(SampleDictionary, EveryPronunciationSampleBelongsToAnEntry) {
+    const std::string samples = stream::TestFolder::read(sampleFolder() + "/../../AUD/RUPRON.CIX");
+    ASSERT_FALSE(samples.empty());
+    for (std::size_t begin = 0; begin < samples.size();) {
+        const std::size_t end = std::min(samples.find("\r\n", begin), samples.size());
+        const std::string line = samples.substr(begin, end - begin);
+        begin = end + 2;
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << u8(line);
+        const std::string hex = line.substr(tab + 1);
+        EXPECT_TRUE(!hex.empty() && hex.size() % 2 == 0 && hex.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos)
+            << u8(line);
+        EXPECT_NE(store.find(line.substr(0, tab)), nullptr) << u8(line);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a committed dictionary file differs from what its source makes (the source was
-# edited and the file not made again: tools/nerq-jwl/course/README.md says how).
+# Fails when a committed dictionary file differs from what its source makes: the source was
+# edited and the file not made again (samples/course/README.md says how).
 set -euo pipefail
 tool=$1 source=$2 committed=$3
 made=$(mktemp)
