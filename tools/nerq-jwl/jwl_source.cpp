@@ -7,14 +7,17 @@
 #include "common/text/nerq_error.h"
 #include "lang/lexicon/lex_sections.h"
 #include "lang/lexicon/value_code_page.h"
+#include "tools/common/input_lines.h"
 
 namespace nerq::jwl {
 namespace {
 
 using text::CodePage;
 
-[[noreturn]] void fail(int line, const std::string& what) {
-    throw NerqError(text::de("Zeile ") + std::to_string(line) + ": " + text::de(what));
+// The message is CP1252 as the store's are; the quoted source text stays UTF-8, which the
+// terminal shows as it is.
+[[noreturn]] void fail(int line, std::string_view what, std::string_view quoted = {}) {
+    throw NerqError(text::de("Zeile ") + std::to_string(line) + ": " + text::de(what) + std::string(quoted));
 }
 
 std::string_view withoutLineEnd(std::string_view line) {
@@ -24,11 +27,10 @@ std::string_view withoutLineEnd(std::string_view line) {
 
 // A character the code page lacks would come out as "?" and change the word without a word.
 std::string encoded(std::string_view utf8, CodePage page, int line) {
-    const bool russian = page == CodePage::Cyrillic1251;
-    const std::string bytes = russian ? text::markedFromUtf8(utf8) : text::fromUtf8(utf8, page, '\0');
-    if (bytes.find('\0') != std::string::npos || (russian && bytes.find('?') != std::string::npos &&
-                                                  utf8.find('?') == std::string_view::npos))
-        fail(line, std::string("Zeichen ohne Entsprechung in der Codeseite: ") + std::string(utf8));
+    const std::string bytes =
+        page == CodePage::Cyrillic1251 ? text::markedFromUtf8(utf8) : text::fromUtf8(utf8, page, '?');
+    if (std::count(bytes.begin(), bytes.end(), '?') != std::count(utf8.begin(), utf8.end(), '?'))
+        fail(line, "Zeichen ohne Entsprechung in der Codeseite: ", utf8);
     return bytes;
 }
 
@@ -56,6 +58,7 @@ std::vector<SourceEntry> readSource(std::string_view utf8) {
         const std::string_view line = withoutLineEnd(utf8.substr(begin, end - begin));
         begin = end + 1;
         ++number;
+        if (!tools::isUtf8(line)) fail(number, "kein UTF-8");
         if (line.empty() || line.starts_with('#')) continue;
         if (line.starts_with('[')) {
             if (!line.ends_with(']') || line.size() < 3) fail(number, "Kopfzeile ohne Namen oder ohne ]");
