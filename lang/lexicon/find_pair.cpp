@@ -5,6 +5,7 @@
 namespace nerq::lexicon {
 
 std::optional<TLexSections::DuplicatePair> TLexSections::findPair() {
+    followMainFile();
     const auto pairAmong = [&](const SectionList& list) -> std::optional<DuplicatePair> {
         for (const LexSectionPtr& section : list) {
             if (section->hidden()) continue;

@@ -1,7 +1,5 @@
 #include "lang/lexicon/lex_sections.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "common/text/codepage.h"
@@ -39,6 +37,16 @@ TLexSections::TLexSections(NameComparisons comparisons)
 TLexSections::~TLexSections() = default;
 
 void TLexSections::open(const std::string& path, std::size_t blockBytes) {
+    watch_.watch(path);  // before reading: a change made meanwhile is seen by the next look-up
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    readIndex(path, blockBytes);
+    path_ = path;
+    blockBytes_ = blockBytes;
+    stamp_ = stamp;
+    unreadable_.clear();
+}
+
+void TLexSections::readIndex(const std::string& path, std::size_t blockBytes) {
     auto file = std::make_unique<LexiconFile>(path);
     std::vector<Block> blocks;
     // The first header of each block is its key; a block with no section is left out.
@@ -114,6 +122,7 @@ LexSectionPtr TLexSections::mainEntry(std::string_view name) {
 }
 
 ConstSection TLexSections::find(std::string_view name) {
+    followMainFile();
     ConstSection found = mainEntry(name);
     if (!found) {
         const int i = temporary_.search(name, SearchMode::Exact);
@@ -132,6 +141,7 @@ bool hasPlusLine(const std::string& body) { return body.starts_with("+\r") || bo
 }  // namespace
 
 std::vector<ConstSection> TLexSections::collect(std::string_view name) {
+    followMainFile();
     std::vector<ConstSection> found;
     const auto take = [&](const LexSectionPtr& s) {
         if (s->hidden() || comparisons_.tolerant(s->header(), name) != 0) return;
@@ -167,6 +177,7 @@ ConstSection TLexSections::neighbourInBlocks(std::string_view name, SearchMode m
 }
 
 ConstSection TLexSections::neighbour(std::string_view name, SearchMode mode, bool withUser) {
+    followMainFile();
     ConstSection fromUser;
     if (withUser) {
         const int i = user_.searchVisible(name, mode);
@@ -193,6 +204,7 @@ std::string TLexSections::sectionBefore(std::string_view name) {
 }
 
 bool TLexSections::top() {
+    followMainFile();
     cursorBlock_ = -1;
     cursorPos_ = 0;
     if (!user_.empty()) return true;

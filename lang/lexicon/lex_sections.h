@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "common/sections/sections00.h"
+#include "lang/lexicon/file_stamp.h"
 #include "lang/lexicon/lexicon_file.h"
 #include "lang/lexicon/section_list.h"
+#include "platform/watch/file_watch.h"
 
 namespace nerq::lexicon {
 
@@ -36,10 +38,15 @@ public:
     ~TLexSections() override;
 
     // Opens the lexicon file and builds the block index; raises NerqError when it cannot be read.
+    // From then on every look-up first follows the file: when it was changed or replaced, the
+    // blocks read so far are dropped, the index is built again and the user dictionary laid on
+    // top anew. A file that cannot be read then makes every look-up raise its message until
+    // it is mended. Asking whether it changed costs no file-system call (a FileWatch).
     void open(const std::string& path, std::size_t blockBytes = kBlockBytes);
     // The user dictionary's file; loaded now and again whenever it changes (see refresh).
     void setUserDictionary(const std::string& path);
-    // Loads the user dictionary again when its file changed; true when it did.
+    // Follows the main file (see open), then loads the user dictionary again when its file
+    // changed; true when the user dictionary was loaded again.
     bool refresh();
     // Run before every load of the user dictionary.
     void setReloadCallback(std::function<void()> callback) { onReload_ = std::move(callback); }
@@ -103,6 +110,8 @@ private:
         int last = -1;
     };
 
+    void readIndex(const std::string& path, std::size_t blockBytes);
+    void followMainFile();
     BlockSpan blocksOf(std::string_view name) const;
     SectionList& load(int block);
     void clearBlocks();
@@ -114,11 +123,16 @@ private:
 
     NameComparisons comparisons_;
     std::unique_ptr<LexiconFile> file_;
+    std::string path_;  // of the main file; empty until it was opened
+    std::size_t blockBytes_ = kBlockBytes;
+    platform::FileWatch watch_;
+    std::optional<FileStamp> stamp_;  // of the main file when its index was built
+    std::string unreadable_;          // the message of a changed main file that could not be read
     std::vector<Block> blocks_;
     SectionList user_;
     SectionList temporary_;
     std::string userPath_;
-    std::optional<std::pair<std::int64_t, std::int64_t>> userStamp_;  // modification time (ns) and size
+    std::optional<FileStamp> userStamp_;
     bool loadingUser_ = false;
     std::function<void()> onReload_;
     std::vector<std::string> messages_;

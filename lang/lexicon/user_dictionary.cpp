@@ -1,13 +1,12 @@
 // The user dictionary of the lexicon store: a section file whose sections add to ("+"),
 // replace (">") or delete ("*") entries of the main file, or add entries of their own.
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "common/env/message_box.h"
 #include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
+#include "lang/lexicon/file_stamp.h"
 #include "lang/lexicon/lex_sections.h"
 #include "lang/lexicon/lexicon_reader.h"
 
@@ -17,12 +16,6 @@ namespace {
 // A user dictionary is a few thousand entries; a file far beyond that is not one.
 constexpr std::size_t kUserDictionaryLimit = std::size_t(256) << 20;
 
-std::optional<std::pair<std::int64_t, std::int64_t>> fileStamp(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return std::pair{std::int64_t(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec, std::int64_t(info.st_size)};
-}
-
 }  // namespace
 
 void TLexSections::setUserDictionary(const std::string& path) {
@@ -31,6 +24,7 @@ void TLexSections::setUserDictionary(const std::string& path) {
 }
 
 bool TLexSections::refresh() {
+    followMainFile();
     if (userPath_.empty() || fileStamp(userPath_) == userStamp_) return false;
     loadUserDictionary();
     return true;

@@ -1,7 +1,6 @@
 #include "tools/lingtor/dictionary_calls.h"
 
 #include <memory>
-#include <set>
 
 #include "common/env/course_file.h"
 #include "common/env/message_box.h"
@@ -10,21 +9,17 @@
 #include "common/text/nerq_error.h"
 #include "lang/api/course_directory.h"
 #include "lang/lexicon/lex_sections.h"
+#include "lang/lexicon/value_code_page.h"
 
 namespace nerq::lingtor {
 namespace {
 
 using text::CodePage;
 
-// Values of these keys are German text (CP1252); all others are Russian (CP1251).
-bool germanKey(std::string_view key) {
-    static const std::set<std::string_view> keys = {"D", "LAT", "HE", "UR", "DTA", "Y"};
-    return keys.count(key) != 0;
-}
-
 std::string lineToUtf8(std::string_view line) {
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || !germanKey(line.substr(0, equals))) return text::markedToUtf8(line);
+    if (equals == std::string_view::npos || lexicon::valueCodePage(line.substr(0, equals)) != CodePage::Western1252)
+        return text::markedToUtf8(line);
     return std::string(line.substr(0, equals + 1)) + text::toUtf8(line.substr(equals + 1), CodePage::Western1252);
 }
 
