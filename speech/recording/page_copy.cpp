@@ -66,12 +66,14 @@ bool readAll(int in, stream::TemporarySibling& copy) {
     }
 }
 
-// The copy takes the source's modification time, so that a later import can tell old from new.
+// The copy takes the source's modification time, so that a later import can tell old from new,
+// and the mode of a new recording: a file it replaces may have been unreadable.
 bool writeCopy(int in, const struct stat& source, const std::string& target) {
     stream::TemporarySibling copy(target, stream::userFileMode());
     if (!copy.valid() || copy.target() != target) return false;  // a link put in its place meanwhile
     const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
-    return readAll(in, copy) && ::futimens(copy.fd(), times) == 0 && copy.commitAs(target);
+    return readAll(in, copy) && ::futimens(copy.fd(), times) == 0 && copy.commitAs(target) &&
+           ::fchmod(copy.fd(), stream::userFileMode()) == 0;
 }
 
 bool copyFile(const std::string& source, const std::string& target) {
