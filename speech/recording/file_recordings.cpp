@@ -99,8 +99,9 @@ std::string FileRecordings::pageCommand(char letter, const std::string& path) {
         return {};
     }
     if (letter != 'I' && letter != 'E') return {};
+    // Protocol lines are shown in the Cyrillic code page: ASCII only.
     if (transferWaiting_)
-        return std::string("Aufnahmen (") + letter + "): ein Import oder Export l\xE4uft noch; nicht ausgef\xFChrt";
+        return std::string("Aufnahmen (") + letter + "): ein Import oder Export laeuft noch; nicht ausgefuehrt";
     if (!chooseFolder_) return std::string("Aufnahmen (") + letter + "): keine Ordnerauswahl vorhanden";
     transferWaiting_ = true;
     loop_.post([this, letter, page = splitPagePattern(path)] {

@@ -262,7 +262,7 @@ TEST_F(PageTransferTest, TransfersRunAfterTheCallOneAtATime) {
     choice = usb.string();
     EXPECT_EQ(recordings.pageCommand('E', page()), "");
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(recordings.pageCommand('I', page()), "Aufnahmen (I): ein Import oder Export l\xE4uft noch; nicht ausgef\xFChrt");
+    EXPECT_EQ(recordings.pageCommand('I', page()), "Aufnahmen (I): ein Import oder Export laeuft noch; nicht ausgefuehrt");
     while (loop.processEvents()) {
     }
     EXPECT_EQ(shown.size(), 1u);
