@@ -29,6 +29,8 @@ QMessageBox::StandardButtons buttonsOf(BoxButtons buttons) {
         case BoxButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         case BoxButtons::YesCancel: return QMessageBox::Yes | QMessageBox::Cancel;
         case BoxButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case BoxButtons::YesNoCancelAll:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll;
         case BoxButtons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -63,7 +65,7 @@ private:
     // The boxes' texts are German, so are their buttons, whatever the desktop's language.
     void nameButtonsInGerman() {
         static const std::pair<StandardButton, const char*> names[] = {
-            {Ok, "OK"}, {Yes, "&Ja"}, {No, "&Nein"}, {Cancel, "Abbrechen"}};
+            {Ok, "OK"}, {Yes, "&Ja"}, {No, "&Nein"}, {Cancel, "Abbrechen"}, {YesToAll, "&Alle"}};
         for (const auto& [which, name] : names)
             if (QAbstractButton* shown = button(which)) shown->setText(QString::fromUtf8(name));
     }
@@ -76,6 +78,7 @@ BoxAnswer answerOf(int button) {
         case QMessageBox::Yes: return BoxAnswer::Yes;
         case QMessageBox::No: return BoxAnswer::No;
         case QMessageBox::Cancel: return BoxAnswer::Cancel;
+        case QMessageBox::YesToAll: return BoxAnswer::All;
         default: return BoxAnswer::Ok;
     }
 }

@@ -79,7 +79,11 @@ TEST(CentredMessageSink, IconsAndAnswers) {
              {BoxIcon::Question, BoxButtons::YesCancel, QMessageBox::Cancel, QMessageBox::Question,
               BoxAnswer::Cancel, {"&Ja", "Abbrechen"}},
              {BoxIcon::Question, BoxButtons::OkCancel, QMessageBox::Ok, QMessageBox::Question, BoxAnswer::Ok,
-              {"Abbrechen", "OK"}}}) {
+              {"Abbrechen", "OK"}},
+             {BoxIcon::Question, BoxButtons::YesNoCancelAll, QMessageBox::YesToAll, QMessageBox::Question,
+              BoxAnswer::All, {"&Alle", "&Ja", "&Nein", "Abbrechen"}},
+             {BoxIcon::Question, BoxButtons::YesNoCancelAll, QMessageBox::No, QMessageBox::Question, BoxAnswer::No,
+              {"&Alle", "&Ja", "&Nein", "Abbrechen"}}}) {
         Seen seen;
         EXPECT_EQ(showAndPress(sink, {"T", "x", icon, buttons}, press, seen), answer);
         EXPECT_EQ(seen.icon, shownIcon);

@@ -95,7 +95,10 @@ int runEngine(vokara::VokaraWindow& window, InstanceMessages& messages,
         },
         &window);
     audio::SdlCaptureDevice capture;
-    speech::recording::FileRecordings recordings(capture);
+    speech::recording::FileRecordings recordings(
+        capture, loop, [&window](const std::string& caption, const std::string& startFolder) {
+            return window.chooseFolder(caption, startFolder);
+        });
     speech::engine::SpeechEngine engine(dictionary, waver, {window, host, animation, recordings});
     enginePointer = &engine;
     window.setEngine(&engine);

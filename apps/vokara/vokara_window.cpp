@@ -23,6 +23,7 @@
 #include "speech/engine/speech_engine.h"
 #include "speech/key_text.h"
 #include "widgets/about.h"
+#include "widgets/dir_dlg.h"
 #include "widgets/hist_edit_kyr.h"
 #include "widgets/qt_text.h"
 
@@ -228,6 +229,14 @@ void VokaraWindow::openChosenDictionary() {
     if (file.empty() || !engine_) return;
     const int charset = engine_->defaultCharset() != 0 ? engine_->defaultCharset() : kCyrillicCharset;
     engine_->executeBatch("[D" + std::to_string(charset) + " " + file + "]");
+}
+
+std::optional<std::string> VokaraWindow::chooseFolder(const std::string& caption, const std::string& startFolder) {
+    if (!folderDialog_) folderDialog_ = new widgets::TDirDlg(this);
+    folderDialog_->setCaption(caption);
+    folderDialog_->setDirectory(startFolder);
+    if (!folderDialog_->Execute()) return std::nullopt;
+    return folderDialog_->directory();
 }
 
 void VokaraWindow::bringToFront() {

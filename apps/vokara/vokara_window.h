@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "apps/vokara/protocol_pane.h"
@@ -25,6 +26,7 @@ namespace nerq::speech::engine {
 class SpeechEngine;
 }
 namespace nerq::widgets {
+class TDirDlg;
 class THistEditKyr;
 }
 
@@ -52,6 +54,9 @@ public:
     // Asks for an index file of a talking dictionary; empty when the learner cancels. A file
     // dialog unless a test puts something else in its place.
     void setDictionaryChooser(std::function<std::string()> chooser) { chooseDictionaryFile_ = std::move(chooser); }
+    // The folder chooser of the recordings' import and export, in front of the window; nothing
+    // when the learner cancels. Its size stays as the learner left it.
+    std::optional<std::string> chooseFolder(const std::string& caption, const std::string& startFolder);
 
     void setDictionaryLabel(const std::string& utf8) override;
     void addCommandLine(const std::string& line) override;
@@ -119,6 +124,7 @@ private:
     QTimer protocolTimer_;
     QElapsedTimer sinceProtocolUpdate_;
     std::function<std::string()> chooseDictionaryFile_;
+    widgets::TDirDlg* folderDialog_ = nullptr;
     int protocolHeight_ = 100;
 };
 

@@ -1,5 +1,7 @@
 #include "audio/sdl/sdl_capture_device.h"
 
+#include "common/text/codepage.h"
+
 namespace nerq::audio {
 namespace {
 
@@ -34,7 +36,17 @@ std::string SdlCaptureDevice::start(int rate) {
     SDL_AudioSpec have{};
     id_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);  // SDL converts to what we asked for
     if (id_ == 0) return SDL_GetError();
+    lastArrival_ = Clock::now().time_since_epoch().count();
     SDL_PauseAudioDevice(id_, 0);
+    return {};
+}
+
+std::string SdlCaptureDevice::failure() {
+    if (id_ == 0) return {};
+    if (SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED)
+        return text::de("das Aufnahmegerät ist nicht mehr verfügbar");
+    const Clock::time_point last{Clock::duration{lastArrival_.load()}};
+    if (Clock::now() - last > stallLimit_) return text::de("vom Aufnahmegerät kommt kein Ton mehr");
     return {};
 }
 
@@ -52,6 +64,7 @@ void SdlCaptureDevice::close() {
 
 void SDLCALL SdlCaptureDevice::arrive(void* self, Uint8* stream, int length) {
     auto& device = *static_cast<SdlCaptureDevice*>(self);
+    device.lastArrival_ = Clock::now().time_since_epoch().count();
     std::lock_guard lock(device.mutex_);
     const std::size_t room = kMaxBytes - std::min(kMaxBytes, device.samples_.size());
     const std::size_t taken = std::min(room, static_cast<std::size_t>(std::max(length, 0)));

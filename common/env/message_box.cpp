@@ -33,6 +33,7 @@ BoxAnswer StderrSink::show(const BoxMessage& message) {
     switch (message.buttons) {
         case BoxButtons::YesNo: return BoxAnswer::Yes;
         case BoxButtons::YesNoCancel:
+        case BoxButtons::YesNoCancelAll:
         case BoxButtons::YesCancel:
         case BoxButtons::OkCancel: return BoxAnswer::Cancel;
         default: return BoxAnswer::Ok;

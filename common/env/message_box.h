@@ -8,8 +8,9 @@
 namespace nerq::env {
 
 enum class BoxIcon { Information, Question, Error };
-enum class BoxButtons { Ok, YesNo, YesNoCancel, YesCancel, OkCancel };
-enum class BoxAnswer { Ok, Yes, No, Cancel };
+// YesNoCancelAll: "All" says yes to this question and to every like it that would follow.
+enum class BoxButtons { Ok, YesNo, YesNoCancel, YesCancel, OkCancel, YesNoCancelAll };
+enum class BoxAnswer { Ok, Yes, No, Cancel, All };
 
 struct BoxMessage {
     std::string caption;  // the owner window's caption, ownerlessCaption() without an owner
@@ -29,7 +30,7 @@ public:
 std::string displayText(const std::string& text);
 
 // Prints "caption: text" in UTF-8 on standard error; questions are answered with the default
-// (Yes for yes/no, Cancel for yes/no/cancel), since nobody is there to ask.
+// (Yes for yes/no, Cancel whenever there is a Cancel), since nobody is there to ask.
 class StderrSink : public MessageSink {
 public:
     BoxAnswer show(const BoxMessage& message) override;

@@ -101,6 +101,13 @@ TEST(Readers, TextAsKeys) {
         {Reader::Running, "!a-_b", 0, "a-_b"},
         {Reader::Running, "3.-5.", 0, "3i-_-ter-_bis-_5-_-ter"},
         {Reader::Running, "   ", 0, ""},
+        // "A.D." as a word of its own; the year after it takes the year form like after "Jahr"
+        {Reader::Running, "A.D. 1999", 0, ("Anno-_Domini-_" + year1999)},
+        {Reader::Running, "im Jahr 33 a.d.", 0, "im-_Jahr-_3u-_30-_Anno-_Domini"},
+        {Reader::Running, "A.D., Rom", 0, "Anno-_Domini-_,-_Rom"},
+        {Reader::Running, "A.D.", kOrdinal, "Anno-_Domini"},
+        {Reader::Running, "A.Dr.", 0, "A"},  // only the very word
+        {Reader::Running, "AD 1999", 0, "AD-_1-_1000-_900-_9u>_90"},
         // spelling
         {Reader::Spell, "ab", kMoreFollows, "a-_b-"},
         {Reader::Spell, "ab", 0, "a-_b"},

@@ -102,10 +102,19 @@ private:
         std::size_t next = end;
         while (next < text_.size() && text_[next] == ' ') ++next;
         const bool joined = next < text_.size() && text_[next] != '.';
-        sayWord(word, joined);
-        caseBits_ = caseBits(word);
+        if (isAnnoDomini(text_.substr(pos_, end - pos_))) {
+            sayWord("Anno", true);
+            sayWord("Domini", joined);
+            caseBits_ = caseBits("Domini");
+        } else {
+            sayWord(word, joined);
+            caseBits_ = caseBits(word);
+        }
         pos_ = end;
     }
+
+    // "A.D." standing as a word of its own, in any case; its letters alone would be spelled.
+    static bool isAnnoDomini(std::string_view run) { return text::westUpper(run) == "A.D."; }
 
     void sayWord(const std::string& word, bool joined) {
         const auto options = static_cast<std::uint8_t>(say_option::kTolerant | say_option::kQuiet |

@@ -16,10 +16,6 @@ constexpr int kBits = 16;
 constexpr std::size_t kBytesPerSecond = kRate * kChannels * kBits / 8;
 constexpr std::size_t kShortestKeptMs = 500;
 
-std::string notYet(char letter) {
-    return std::string("Aufnahmen (") + letter + "): in dieser Version nicht vorhanden";
-}
-
 void deletePage(const std::string& path) {
     const PagePattern pattern = splitPagePattern(path);
     if (pageFiles(pattern).empty()) return;
@@ -28,7 +24,18 @@ void deletePage(const std::string& path) {
     if (answer == env::BoxAnswer::Yes) deletePageFiles(pattern);
 }
 
+// "3,2" for 3250 ms: tenths are enough to recognise a recording.
+std::string seconds(std::size_t milliseconds) {
+    return std::to_string(milliseconds / 1000) + "," + std::to_string(milliseconds % 1000 / 100);
+}
+
 }  // namespace
+
+FileRecordings::FileRecordings(audio::CaptureDevice& capture, loop::EventLoop& loop, FolderChooser chooseFolder,
+                               Clock clock)
+    : capture_(capture), loop_(loop), chooseFolder_(std::move(chooseFolder)), clock_(std::move(clock)) {}
+
+FileRecordings::~FileRecordings() { stopWatch(); }
 
 std::string FileRecordings::startRecording(const std::string& file) {
     stopRecording();
@@ -38,20 +45,47 @@ std::string FileRecordings::startRecording(const std::string& file) {
     if (const std::string problem = capture_.start(kRate); !problem.empty()) {
         wav_.discard();
         env::messageBox(problem);
+        return {};
     }
+    watch_ = loop_.startTimer(kCaptureCheckInterval, [this] { checkCapture(); }, true);
     return {};
 }
 
 void FileRecordings::stopRecording() {
-    if (!wav_.active()) return;
+    if (wav_.active()) finishRecording();
+}
+
+std::optional<std::size_t> FileRecordings::finishRecording() {
+    stopWatch();
     const std::vector<std::uint8_t> samples = capture_.stop();
-    const auto milliseconds = samples.size() * 1000 / kBytesPerSecond;
+    const std::size_t milliseconds = samples.size() * 1000 / kBytesPerSecond;
+    std::optional<std::size_t> kept = 0;
     if (milliseconds > kShortestKeptMs) {
         const bool saved = wav_.append(reinterpret_cast<const char*>(samples.data()), samples.size()) &&
                            wav_.finish(kChannels, kRate, kBits);
+        if (saved) kept = milliseconds;
+        else kept.reset();
         if (!saved) env::messageBox(text::de("Die Aufnahme kann nicht gespeichert werden.") + "\r" + target_);
     }
     wav_.discard();
+    return kept;
+}
+
+void FileRecordings::checkCapture() {
+    const std::string failure = capture_.failure();
+    if (failure.empty()) return;
+    const auto kept = finishRecording();
+    std::string message = text::de("Die Aufnahme nach ") + target_ + text::de(" ist abgebrochen: ") + failure + ".";
+    if (kept && *kept > 0)
+        message += text::de("\rGespeichert sind die ersten ") + seconds(*kept) + " Sekunden.";
+    else if (kept)
+        message += text::de("\rSie war nicht länger als eine halbe Sekunde und ist nicht gespeichert.");
+    env::messageBox(message);
+}
+
+void FileRecordings::stopWatch() {
+    if (watch_ != 0) loop_.stopTimer(watch_);
+    watch_ = 0;
 }
 
 std::string FileRecordings::deleteOld(const std::string& argument) {
@@ -60,8 +94,24 @@ std::string FileRecordings::deleteOld(const std::string& argument) {
 }
 
 std::string FileRecordings::pageCommand(char letter, const std::string& path) {
-    if (letter != 'X') return notYet(letter);
-    deletePage(path);
+    if (letter == 'X') {
+        deletePage(path);
+        return {};
+    }
+    if (letter != 'I' && letter != 'E') return {};
+    // Protocol lines are shown in the Cyrillic code page: ASCII only.
+    if (transferWaiting_)
+        return std::string("Aufnahmen (") + letter + "): ein Import oder Export laeuft noch; nicht ausgefuehrt";
+    if (!chooseFolder_) return std::string("Aufnahmen (") + letter + "): keine Ordnerauswahl vorhanden";
+    transferWaiting_ = true;
+    loop_.post([this, letter, page = splitPagePattern(path)] {
+        struct Done {
+            bool& waiting;
+            ~Done() { waiting = false; }
+        } done{transferWaiting_};
+        if (letter == 'I') importPageRecordings(page, chooseFolder_);
+        else exportPageRecordings(page, chooseFolder_);
+    });
     return {};
 }
 

@@ -7,30 +7,16 @@
 #include <fstream>
 
 #include "common/env/message_box.h"
+#include "platform/loop/simple_loop.h"
 #include "speech/recording/clean_up.h"
 #include "speech/recording/file_recordings.h"
 #include "speech/recording/page_files.h"
+#include "speech/recording/recording_test_util.h"
 
 namespace nerq::speech::recording {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Hands over as many bytes as it is told to have recorded, or fails to start.
-class FakeCapture : public audio::CaptureDevice {
-public:
-    std::string failure;
-    std::size_t recordedBytes = 0;
-    int starts = 0;
-    std::string start(int rate) override {
-        EXPECT_EQ(rate, 44100);
-        ++starts;
-        return failure;
-    }
-    std::vector<std::uint8_t> stop() override { return std::vector<std::uint8_t>(recordedBytes, 0x11); }
-};
-
-constexpr std::size_t kBytesPerMs = 88;  // 16-bit mono at 44100 Hz, rounded down
+using namespace testing;
 
 std::time_t localTime(int year, int month, int day, int hour) {
     std::tm t{};
@@ -41,31 +27,6 @@ std::time_t localTime(int year, int month, int day, int hour) {
     t.tm_isdst = -1;
     return std::mktime(&t);
 }
-
-class RecordingFolder : public ::testing::Test {
-protected:
-    fs::path root = fs::temp_directory_path() / ("nerq_rec_" + std::to_string(::getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::path rec = root / "rec";
-    fs::path outside = root / "outside";
-
-    void SetUp() override {
-        fs::remove_all(root);
-        fs::create_directories(rec);
-        fs::create_directories(outside);
-    }
-    void TearDown() override {
-        fs::permissions(rec, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
-    }
-    static void write(const fs::path& file, std::time_t modified = 0) {
-        std::ofstream(file) << "RIFF";
-        if (modified) {
-            const utimbuf times{modified, modified};
-            ::utime(file.c_str(), &times);
-        }
-    }
-};
 
 TEST_F(RecordingFolder, DeletesThePagesRegularFilesAfterYesOnly) {
     write(rec / "p12_1.wav");
@@ -79,7 +40,8 @@ TEST_F(RecordingFolder, DeletesThePagesRegularFilesAfterYesOnly) {
     const std::string pattern = (rec / "p12_*.wav").string();
 
     FakeCapture capture;
-    FileRecordings recordings(capture);
+    loop::SimpleLoop loop;
+    FileRecordings recordings(capture, loop);
     env::RecordedMessages boxes;
     boxes.answers() = {env::BoxAnswer::No};
     EXPECT_EQ(recordings.pageCommand('X', pattern), "");
@@ -160,7 +122,8 @@ TEST_F(RecordingFolder, CleanUpDeletesOldWaveFilesBelowTheFolderOnly) {
     fs::create_symlink(outside / "old.wav", rec / "link.wav");
 
     FakeCapture capture;
-    FileRecordings recordings(capture, [&] { return now; });
+    loop::SimpleLoop loop;
+    FileRecordings recordings(capture, loop, {}, [&] { return now; });
     EXPECT_EQ(recordings.deleteOld("7 " + rec.string()), "");
     EXPECT_FALSE(fs::exists(rec / "old.wav"));
     EXPECT_FALSE(fs::exists(rec / "sub" / "OLD.WAV"));
@@ -177,21 +140,10 @@ TEST_F(RecordingFolder, CleanUpDeletesOldWaveFilesBelowTheFolderOnly) {
     EXPECT_EQ(recordings.deleteOld("D " + (root / "missing").string()), "");
 }
 
-TEST(FileRecordings, ImportAndExportSayTheyAreMissing) {
-    FakeCapture capture;
-    FileRecordings recordings(capture);
-    EXPECT_EQ(recordings.pageCommand('I', "/rec/p*.wav"), "Aufnahmen (I): in dieser Version nicht vorhanden");
-    EXPECT_EQ(recordings.pageCommand('E', "/rec/p*.wav"), "Aufnahmen (E): in dieser Version nicht vorhanden");
-}
-
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST_F(RecordingFolder, ARecordingIsKeptWhenLongerThanHalfASecond) {
     FakeCapture capture;
-    FileRecordings recordings(capture);
+    loop::SimpleLoop loop;
+    FileRecordings recordings(capture, loop);
     const fs::path target = rec / "p12.wav";
     write(target);  // an older recording of the page
 
@@ -220,17 +172,18 @@ TEST_F(RecordingFolder, ARecordingIsKeptWhenLongerThanHalfASecond) {
 
 TEST_F(RecordingFolder, ARecordingThatCannotStartLeavesNothing) {
     FakeCapture capture;
-    FileRecordings recordings(capture);
+    loop::SimpleLoop loop;
+    FileRecordings recordings(capture, loop);
     env::RecordedMessages boxes;
 
-    capture.failure = "kein Aufnahmeger\xE4t";
+    capture.startFailure = "kein Aufnahmeger\xE4t";
     EXPECT_EQ(recordings.startRecording((rec / "a.wav").string()), "");
     EXPECT_FALSE(recordings.recording());
     ASSERT_EQ(boxes.texts().size(), 1u);
     EXPECT_EQ(boxes.texts()[0], "kein Aufnahmeger\xE4t");
     EXPECT_TRUE(fs::is_empty(rec));
 
-    capture.failure.clear();
+    capture.startFailure.clear();
     boxes.clear();
     EXPECT_NE(recordings.startRecording((root / "missing" / "a.wav").string()), "");
     EXPECT_FALSE(recordings.recording());
@@ -243,6 +196,54 @@ TEST_F(RecordingFolder, ARecordingThatCannotStartLeavesNothing) {
     EXPECT_EQ(fileText(outside / "target.wav"), "RIFF");
     EXPECT_TRUE(boxes.messages().empty());
     EXPECT_EQ(capture.starts, 1);
+}
+
+// A device that fails while recording ends the recording at the next look: what came before is
+// kept by the same half-second rule, the learner is told, and recording goes on working.
+TEST_F(RecordingFolder, ADeviceThatFailsWhileRecordingKeepsWhatCameBefore) {
+    const struct {
+        std::size_t recordedMs;
+        bool kept;
+        const char* told;
+    } cases[] = {
+        {2000, true, "Gespeichert sind die ersten 2,0 Sekunden."},
+        {3250, true, "Gespeichert sind die ersten 3,2 Sekunden."},
+        {500, false, "nicht l\xE4nger als eine halbe Sekunde und ist nicht gespeichert."},
+        {0, false, "nicht l\xE4nger als eine halbe Sekunde und ist nicht gespeichert."},
+    };
+    for (const auto& c : cases) {
+        const fs::path target = rec / "p12.wav";
+        fs::remove(target);
+        FakeCapture capture;
+        loop::SimpleLoop loop;
+        FileRecordings recordings(capture, loop);
+        env::RecordedMessages boxes;
+        ASSERT_EQ(recordings.startRecording(target.string()), "");
+        capture.recordedBytes = c.recordedMs * 88200 / 1000 / 2 * 2;
+        capture.broken = "vom Aufnahmeger\xE4t kommt kein Ton mehr";
+        for (int round = 0; round < 20 && recordings.recording(); ++round) loop.processEvents(kCaptureCheckInterval);
+        ASSERT_FALSE(recordings.recording()) << c.recordedMs;
+        EXPECT_EQ(fs::exists(target), c.kept) << c.recordedMs;
+        if (c.kept) {
+            EXPECT_EQ(fs::file_size(target), 44 + capture.recordedBytes);
+        }
+        EXPECT_EQ(namesIn(rec), c.kept ? std::vector<std::string>{"p12.wav"} : std::vector<std::string>{});
+        ASSERT_EQ(boxes.texts().size(), 1u) << c.recordedMs;
+        const std::string told = boxes.texts()[0];
+        EXPECT_EQ(told.find("Die Aufnahme nach " + target.string() + " ist abgebrochen: vom Aufnahmeger\xE4t kommt kein Ton mehr.\r"), 0u)
+            << told;
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+
+        recordings.stopRecording();  // the next batch: nothing runs any more, nothing more is said
+        EXPECT_EQ(capture.stops, 1);
+        EXPECT_EQ(boxes.texts().size(), 1u);
+        capture.broken.clear();
+        EXPECT_EQ(recordings.startRecording(target.string()), "");
+        EXPECT_TRUE(recordings.recording());
+        loop.processEvents(kCaptureCheckInterval * 2);
+        EXPECT_TRUE(recordings.recording());  // a device that delivers is left alone
+        recordings.stopRecording();
+    }
 }
 
 }  // namespace
