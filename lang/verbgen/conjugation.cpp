@@ -178,16 +178,17 @@ std::string Conjugation::weakParticiple() const {
     return stem_ + (!elStem_ && needsLinkingE(stem_) ? "et" : "t");
 }
 
-std::string Conjugation::bareParticiple(const StemVariant& variant) const {
-    if (!variant.form.empty()) {
-        // Full forms are written as the participle of the listed verb alone (gegangen).
-        const bool keyHasOwnPrefix = phrase_.head.empty() && !phrase_.inseparable.empty();
-        if (!keyHasOwnPrefix && variant.form.starts_with("ge")) return variant.form.substr(2);
-        return variant.form;
+// The participle with its prefixes. Full forms are written as the participle of the listed
+// verb alone: "gegangen" takes the prefixes in place of its "ge-", "worden" has none to take.
+std::string Conjugation::participleOf(const StemVariant& variant) const {
+    if (variant.form.empty()) {
+        const std::string changed = changedStem(stem_, variant);
+        if (has('u')) return withParticiplePrefixes(changed + "t");
+        return withParticiplePrefixes(changed + (changed.ends_with('e') ? "n" : "en"));
     }
-    const std::string changed = changedStem(stem_, variant);
-    if (has('u')) return changed + "t";
-    return changed + (changed.ends_with('e') ? "n" : "en");
+    const bool keyHasOwnPrefix = phrase_.head.empty() && !phrase_.inseparable.empty();
+    if (!keyHasOwnPrefix && variant.form.starts_with("ge")) return withParticiplePrefixes(variant.form.substr(2));
+    return phrase_.separable + phrase_.head + variant.form;
 }
 
 std::string Conjugation::withParticiplePrefixes(const std::string& bare) const {
@@ -197,8 +198,8 @@ std::string Conjugation::withParticiplePrefixes(const std::string& bare) const {
 VerbWord Conjugation::participle2() const {
     if (!phrase_.irregular) return {withParticiplePrefixes(weakParticiple()), ""};
     const StemField& field = phrase_.irregular->fields[kParticiple];
-    VerbWord word{withParticiplePrefixes(bareParticiple(field.main)), ""};
-    if (field.alternative) word.alternative = withParticiplePrefixes(bareParticiple(*field.alternative));
+    VerbWord word{participleOf(field.main), ""};
+    if (field.alternative) word.alternative = participleOf(*field.alternative);
     else if (has('r')) word.alternative = withParticiplePrefixes(weakParticiple());
     return word;
 }

@@ -39,7 +39,7 @@ private:
     std::string weakPreterite() const;
     std::string preteriteBase(const StemVariant& variant) const;
     std::string subjunctive2Base(const StemVariant& variant) const;
-    std::string bareParticiple(const StemVariant& variant) const;
+    std::string participleOf(const StemVariant& variant) const;
     std::string weakParticiple() const;
     std::string withParticiplePrefixes(const std::string& bare) const;
     bool has(char option) const { return phrase_.irregular && phrase_.irregular->has(option); }

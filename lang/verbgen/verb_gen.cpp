@@ -42,7 +42,7 @@ enum class Persons { All, ImpersonalOnly, ThirdOnly };
 class FormBuilder {
 public:
     FormBuilder(const VerbPhrase& phrase, const TVerbLists& lists, Request request)
-        : phrase_(phrase), lists_(lists), request_(request), conjugation_(phrase, lists) {
+        : phrase_(phrase), request_(request), conjugation_(phrase, lists) {
         restriction_ = lists.restriction(phrase.verb());
         if (!restriction_) restriction_ = lists.restriction(phrase.core);
         int digit = lists.digit(kThirdPersonOnly, phrase.verb());
@@ -141,7 +141,6 @@ private:
     }
 
     const VerbPhrase& phrase_;
-    const TVerbLists& lists_;
     Request request_;
     Conjugation conjugation_;
     const FormRestriction* restriction_ = nullptr;

@@ -232,6 +232,10 @@ private:
             for (std::size_t i = 1; i < line.words.size(); ++i) {
                 const std::string& word = line.words[i];
                 const std::size_t equals = word.find('=');
+                if (word == "schwach") {
+                    entry.weak = true;
+                    continue;
+                }
                 if (equals == std::string::npos) {
                     readAllowedCodes(line, verb, word, entry);
                     codesGiven = true;

@@ -55,6 +55,7 @@ struct FormRestriction {
     std::bitset<30> allowed;                   // codes the verb has; the others answer "-"
     std::map<int, std::string> forms;          // code -> full form, replacing the generated one
     std::map<int, std::string> alternatives;   // code -> alternative form for "M"
+    bool weak = false;                         // regular though an irregular verb is inside (begleiten)
 };
 
 struct TVerbLists {

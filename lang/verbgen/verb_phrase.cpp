@@ -217,15 +217,33 @@ private:
         }
     }
 
+    static std::string innerInseparable(const std::string& word) {
+        for (const std::string& prefix : inseparablePrefixes())
+            if (word.starts_with(prefix) && plausibleAfterInseparable(prefix, std::string_view(word).substr(prefix.size())))
+                return prefix;
+        return {};
+    }
+
+    // The irregular verb inside the core: the core itself, else the verb after its inseparable
+    // prefixes (missverstehen: stehen), unless the lists call the verb weak (begleiten).
     void findIrregular() {
         result_.base = result_.core;
-        if ((result_.irregular = lists_.irregularVerb(result_.core))) return;
-        if (result_.inseparable.empty()) return;
-        const std::string rest = result_.core.substr(result_.inseparable.size());
-        if (const IrregularVerb* verb = lists_.irregularVerb(rest)) {
-            result_.irregular = verb;
-            result_.head = result_.inseparable;
-            result_.base = rest;
+        const FormRestriction* exception = lists_.restriction(result_.core);
+        if (exception && exception->weak) return;
+        std::string head;
+        std::string prefix = result_.inseparable;
+        std::string rest = result_.core;
+        while (true) {
+            if (const IrregularVerb* verb = lists_.irregularVerb(rest)) {
+                result_.irregular = verb;
+                result_.head = head;
+                result_.base = rest;
+                return;
+            }
+            if (prefix.empty()) return;
+            head += prefix;
+            rest.erase(0, prefix.size());
+            prefix = innerInseparable(rest);
         }
     }
 
