@@ -217,7 +217,8 @@ VerbWord Conjugation::auxiliary() const {
     }
     if (!phrase_.irregular || phrase_.head == "be") return {"haben", ""};  // be- verbs take objects
     if (has('S')) return {"sein", ""};
-    if (has('b')) return {"sein", "haben"};
+    // A prefix in front of a verb of motion mostly makes it take an object (entscheiden).
+    if (has('b')) return phrase_.head.empty() ? VerbWord{"sein", "haben"} : VerbWord{"haben", "sein"};
     if (has('h')) return {"haben", "sein"};
     return {"haben", ""};
 }

@@ -94,7 +94,8 @@ const std::vector<FormCase> kForms = {
     {"gehören", Part2, "", "gehört"}, {"gefallen", InfPerf, "", "gefallen haben"}, {"studieren", Part2, "", "studiert"},
     {"frieren", Part2, "", "gefroren"}, {"prophezeien", Part2, "", "prophezeit"}, {"beantworten", Part2, "", "beantwortet"},
     {"antworten", Part2, "", "geantwortet"}, {"beten", Part2, "", "gebetet"}, {"geben", Part2, "", "gegeben"},
-    {"zerbrechen", Part2, "", "zerbrochen"}, {"missverstehen", Part2, "", "missverstanden"},
+    {"zerbrechen", Part2, "", "zerbrochen"}, {"zerbrechen", InfPerf, "M", "zerbrochen haben/sein"},
+    {"begleiten", Pret1s, "", "begleitete"}, {"entscheiden", InfPerf, "M", "entschieden haben"}, {"missverstehen", Part2, "", "missverstanden"},
     {"überversichern", Part2, "", "überversichert"}, {"vollaufen", Part2, "", "vollgelaufen"}, {"stillegen", InfZu, "", "stillzulegen"},
     // reflexive verbs: pronoun by person and case, "haben" in the perfect
     {"sich freuen", InfZu, "", "sich zu freuen"}, {"sich freuen", Pres1s, "P", "ich freue mich"},
