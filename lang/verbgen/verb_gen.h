@@ -11,10 +11,10 @@
 // Text in and out is CP1252.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "lang/verbgen/phrase_forms.h"
 #include "lang/verbgen/verb_lists.h"
 #include "lang/verbgen/verb_phrase.h"
 
@@ -38,7 +38,8 @@ public:
 
     // Takes a new phrase; false (and every form "-") when it is none.
     bool analyse(std::string_view text, int flags = 0);
-    const std::optional<VerbPhrase>& phrase() const { return phrase_; }
+    // The analysed phrase taken apart, nullptr without one.
+    const VerbPhrase* phrase() const { return forms_ ? &forms_->phrase() : nullptr; }
 
     // Form 0..29; "-" without an analysed verb, for a number out of range and for a form the
     // verb does not have (es regnet: no 1st person).
@@ -49,7 +50,7 @@ private:
 
     std::shared_ptr<const TVerbLists> lists_;
     Notify notify_;
-    std::optional<VerbPhrase> phrase_;
+    std::unique_ptr<PhraseForms> forms_;
 };
 
 }  // namespace nerq::verbgen
