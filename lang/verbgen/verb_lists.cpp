@@ -89,7 +89,9 @@ private:
         }
         // Every section ends with its "@" line, so a complete text leaves an empty one behind.
         const int complete = static_cast<int>(sections.size()) - 1;
-        if (complete < kSectionCount || !sections.back().empty())
+        if (complete == kSectionCount && !sections.back().empty())
+            fail(sections.back().front().number, de("Text nach dem zehnten Abschnitt"));
+        if (complete < kSectionCount)
             throw NerqError(de("Verblisten ") + quoted(origin_) + de(": unvollständig, ") + std::to_string(complete) +
                             de(" von 10 Abschnitten mit @ abgeschlossen"));
         sections.pop_back();

@@ -63,7 +63,8 @@ TEST(VerbLists, BadLinesAreNamedWithTheirNumber) {
         {"form number", listText("", "", "regnen 0-31\n"), "ungültige Formnummer „31“ bei „regnen“ (0 bis 29)"},
         {"form number text", listText("", "", "regnen 4=\n"), "leere Form bei „regnen“"},
         {"sections missing", "geben i a ä e\n@\n@\n", "Verblisten „test.txt“: unvollständig, 2 von 10 Abschnitten mit @ abgeschlossen"},
-        {"last section open", listText("") + "x\n", "unvollständig, 10 von 10 Abschnitten mit @ abgeschlossen"},
+        {"text after the last section", listText("") + "x\n", "Zeile 12: Text nach dem zehnten Abschnitt"},
+        {"last section open", "@\n@\n@\n@\n@\n@\n@\n@\n@\nregnen 8\n", "unvollständig, 9 von 10 Abschnitten mit @ abgeschlossen"},
         {"eleven sections", listText("") + "@\n", "Zeile 12: mehr als 10 Abschnitte"},
         {"empty text", "", "unvollständig, 0 von 10 Abschnitten mit @ abgeschlossen"},
     };
