@@ -18,6 +18,7 @@ VowelGroup lastVowelGroup(std::string_view stem) {
     if (end == 0) return {stem.size(), 0};
     std::size_t start = end - 1;
     if (start > 0 && isGermanVowel(stem[start - 1])) --start;
+    if (end - start == 2 && stem[start] == 'u' && start > 0 && stem[start - 1] == 'q') ++start;  // qu: u is no vowel
     return {start, end - start};
 }
 

@@ -38,7 +38,7 @@ const std::vector<FormCase> kForms = {
     {"arbeiten", Pres3s, "", "arbeitet"}, {"arbeiten", Pret1s, "", "arbeitete"}, {"arbeiten", Part2, "", "gearbeitet"},
     {"reden", Pres2s, "", "redest"}, {"atmen", Pres3s, "", "atmet"}, {"rechnen", Pret2s, "", "rechnetest"},
     {"öffnen", Part2, "", "geöffnet"}, {"lernen", Pres3s, "", "lernt"}, {"wohnen", Pret1s, "", "wohnte"},
-    {"kämmen", Pres2s, "", "kämmst"},
+    {"kämmen", Pres2s, "", "kämmst"}, {"quellen", Pres3s, "", "quillt"}, {"quellen", Pret1s, "", "quoll"},
     // stems on s, ß, z, x: no second s in the 2nd person
     {"reisen", Pres2s, "", "reist"}, {"grüßen", Pres2s, "", "grüßt"}, {"tanzen", Pres2s, "", "tanzt"},
     {"mixen", Pres2s, "", "mixt"}, {"waschen", Pres2s, "", "wäschst"}, {"heißen", Pret2s, "", "hießest"},
