@@ -100,6 +100,25 @@ err=$("$lingtor" section 'Иван' 2>&1 >/dev/null); code=$?
 expect "course without names files: exit" 1 $code
 [[ "$err" == lingtor:* && "$err" != *'???'* ]]; expect "names message names the library: $err" 0 $?
 
+# German verb forms: UTF-8 in and out, all forms numbered, or one with --form.
+expect "verb: zu-infinitive of a reflexive separable verb" " 1  Infinitiv mit zu      sich anzufangen" "$("$lingtor" verb 'sich anfangen' | sed -n 2p)"
+expect "verb: all forms" 30 "$("$lingtor" verb 'sich anfangen' | wc -l)"
+expect "verb: present with pronoun" " 7  Präsens 2. Sg.        du fängst dich an" "$("$lingtor" verb 'sich anfangen' | sed -n 8p)"
+expect "verb: one form per phrase" $'er wäscht sich die Hände\nes regnet' "$("$lingtor" verb --form 8 'sich die Hände waschen' '3 regnen')"
+expect "verb: options, phrases from standard input" "ich anfinge" "$(printf 'anfangen\n' | "$lingtor" verb --form 24 --options PN)"
+expect "verb: alternatives with M" "sog/saugte" "$("$lingtor" verb --form 12 --options M 'saugen')"
+expect "verb: no course needed" "gegangen" "$(NERQ_REGISTRY_DIR=$(mktemp -d) "$lingtor" verb --form 4 gehen)"
+err=$("$lingtor" verb 'Haus' 2>&1 >/dev/null); code=$?
+expect "verb: not a verb" "1 lingtor: Kein deutsches Verb: „Haus“" "$code $err"
+err=$("$lingtor" verb --lists /no/such/lists.txt gehen 2>&1 >/dev/null); code=$?
+expect "verb: missing lists file" "1 lingtor: Verblisten nicht gefunden: /no/such/lists.txt" "$code $err"
+lists=$(mktemp)
+printf 'geben\n@\n' >"$lists"
+err=$("$lingtor" verb --lists "$lists" geben 2>&1 >/dev/null); code=$?
+expect "verb: bad lists file" "1 lingtor: Verblisten „$lists“: unvollständig, 1 von 10 Abschnitten mit @ abgeschlossen" "$code $err"
+rm -f "$lists"
+"$lingtor" verb --form 30 gehen >/dev/null 2>&1; expect "verb: form out of range exit" 2 $?
+
 set +e
 "$lingtor" frobnicate >/dev/null 2>&1; expect "unknown command exit" 2 $?
 "$lingtor" adapt --kind x y >/dev/null 2>&1; expect "bad number exit" 2 $?
