@@ -6,6 +6,7 @@ namespace nerq::dictionary {
 namespace {
 
 void checkExpansionSize(const std::vector<std::string>& lines) {
+    if (lines.size() > kMaxExpandedLines) throw ExpansionTooLarge{};
     std::size_t bytes = 0;
     for (const auto& line : lines) bytes += line.size();
     if (bytes > kMaxExpandedBytes) throw ExpansionTooLarge{};
