@@ -1,5 +1,6 @@
 #include "lang/dictionary/meaning_resolve.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -70,14 +71,16 @@ std::string inhabitantOf(std::string place, bool feminine) {
 
 class Resolver {
 public:
-    Resolver(RequestEvaluator& evaluator, std::string_view options, const WordSounds& sounds)
-        : evaluator_(evaluator), options_(options), sounds_(sounds) {}
+    Resolver(RequestEvaluator& evaluator, std::string_view options, const EquivalentHelpers& helpers)
+        : evaluator_(evaluator), options_(options), helpers_(helpers) {}
 
+    // An entry already being resolved further up (a cycle in the data) gives nothing.
     std::string resolve(const TJwlSection& entry) {
-        if (depth_ >= kMaxEquivalentDepth) return {};
-        ++depth_;
+        if (stack_.size() >= std::size_t(kMaxEquivalentDepth) || std::ranges::find(stack_, &entry) != stack_.end())
+            return {};
+        stack_.push_back(&entry);
         std::string result = resolveHere(entry);
-        --depth_;
+        stack_.pop_back();
         return result;
     }
 
@@ -93,7 +96,7 @@ private:
     }
 
     std::string latin(std::string_view russian) const {
-        if (sounds_) return transliterate(russian, sounds_);
+        if (helpers_.sounds) return transliterate(russian, helpers_.sounds);
         return transliterate(russian, [](std::string_view) { return std::string(); });
     }
 
@@ -118,6 +121,11 @@ private:
                 d = resolve(**partner);
         }
         if (d.empty()) d = resolveOf(entry.baseVariantEntry());
+        bool derivationFailed = false;
+        if (d.empty() && wordClass == word_class::kVerb) {
+            d = verbEquivalent(entry, derivationFailed);
+            if (derivationFailed && diagnostics(entry)) d = "*(Infinitiv II gescheitert) " + d;
+        }
         if (d.empty() && wordClass == kListClass) d = "in verschiedenen Bedeutungen";
         if (d.empty() && !hasOption("R~")) d = resolveOf(entry.referenceEntry());
         if (d.empty()) d = classDefault(entry, wordClass);
@@ -132,6 +140,77 @@ private:
         d += classAddition(entry, wordClass, d, generated);
         if (d.empty()) d = inherited(entry, wordClass);
         return d + appendix;
+    }
+
+    JwlSection firstItemEntry(const TJwlSection& entry, std::string_view key) {
+        const std::string name = firstListItem(entry.raw(key));
+        return name.empty() ? nullptr : entry.store().find(name);
+    }
+
+    JwlSection partnerOf(const TJwlSection& verb) {
+        const auto partner = evaluator_.parts().aspectPartner(verb);
+        return partner ? *partner : nullptr;
+    }
+
+    // A verb without D: with an Aktionsart, the aspect partner's or first duplicate's
+    // equivalent, else the derivation (after a partner's equivalent that begins with "‡");
+    // without one, the equivalent of a duplicate, the synonym group or their aspect partners.
+    std::string verbEquivalent(const TJwlSection& verb, bool& failed) {
+        const std::string aktionsart = verb.raw("AA");
+        if (aktionsart.empty()) return relatedVerbEquivalent(verb);
+        std::string before;
+        for (const JwlSection& candidate : {partnerOf(verb), firstItemEntry(verb, "DUB")}) {
+            std::string d = resolveOf(candidate);
+            if (d.empty()) continue;
+            if (!d.starts_with('\x87')) return d;
+            before = std::move(d);
+            break;
+        }
+        std::string derived = deriveFromAktionsart(verb, aktionsart, failed);
+        if (before.empty() || derived.empty()) return before.empty() ? derived : before;
+        return before + "\x87" + derived;
+    }
+
+    std::string relatedVerbEquivalent(const TJwlSection& verb) {
+        std::vector<JwlSection> related;
+        for (const char* key : {"DUI", "DUP", "DUB", "DD"})
+            if (JwlSection e = firstItemEntry(verb, key)) related.push_back(e);
+        for (const auto& e : related)
+            if (std::string d = resolveOf(e); !d.empty()) return d;
+        for (const auto& e : related)
+            if (e->wordClass() == word_class::kVerb)
+                if (std::string d = resolveOf(partnerOf(*e)); !d.empty()) return d;
+        return {};
+    }
+
+    // The base verb is named in brackets ("ATT:[читать]", or "[&AB1]": the answer of that
+    // request), else by the derivation base the template uses.
+    std::string deriveFromAktionsart(const TJwlSection& verb, const std::string& aktionsart, bool& failed) {
+        const auto t = aktionsartTemplate(aktionsart);
+        if (!t) return {};
+        const auto open = aktionsart.find('[');
+        std::string name;
+        if (open != std::string::npos) {
+            const auto close = aktionsart.find(']', open);
+            name = aktionsart.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+            if (name.starts_with('&')) name = firstListItem(evaluator_.evaluate(verb, name.substr(1)));
+        } else {
+            name = firstListItem(evaluator_.evaluate(verb, "AB" + std::to_string(t->base)));
+        }
+        const JwlSection base = name.empty() ? nullptr : verb.store().find(name);
+        if (!base || base->isPlaceholder()) {
+            if (open == std::string::npos) return {};
+            failed = true;
+            return "Fehler bei " + aktionsart;
+        }
+        std::string d = resolve(*base);
+        if (d.empty()) return {};
+        if (t->zu) {
+            ZuConversion converted = toZuInfinitives(d, helpers_.zuInfinitive);
+            failed = failed || !converted.complete;
+            d = std::move(converted.text);
+        }
+        return insertAktionsartText(d, *t);
     }
 
     // Patronymics and inhabitants say what they are when nothing else is known.
@@ -295,24 +374,24 @@ private:
 
     RequestEvaluator& evaluator_;
     std::string_view options_;
-    const WordSounds& sounds_;
-    int depth_ = 0;
+    const EquivalentHelpers& helpers_;
+    std::vector<const TJwlSection*> stack_;
 };
 
 }  // namespace
 
 std::string germanEquivalentMarkup(RequestEvaluator& evaluator, const TJwlSection& entry, std::string_view options,
-                                   const WordSounds& sounds) {
-    return Resolver(evaluator, options, sounds).resolve(entry);
+                                   const EquivalentHelpers& helpers) {
+    return Resolver(evaluator, options, helpers).resolve(entry);
 }
 
 std::string renderMeaning(RequestEvaluator& evaluator, const TJwlSection& entry, std::string_view options,
-                          const WordSounds& sounds) {
+                          const EquivalentHelpers& helpers) {
     MeaningContext context;
     context.entryName = entry.header();
     context.diagnostics = entry.store().diagnostics();
     context.request = [&evaluator, &entry](std::string_view request) { return evaluator.evaluate(entry, request); };
-    return renderMeaningMarkup(germanEquivalentMarkup(evaluator, entry, options, sounds), options, context);
+    return renderMeaningMarkup(germanEquivalentMarkup(evaluator, entry, options, helpers), options, context);
 }
 
 }  // namespace nerq::dictionary

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lang/dictionary/jwl_section.h"
+#include "lang/dictionary/meaning_aktionsart.h"
 #include "lang/dictionary/request_evaluator.h"
 #include "lang/dictionary/transliteration.h"
 
@@ -14,15 +15,19 @@ namespace nerq::dictionary {
 // Related entries are followed this deep; a cycle in the data ends there with nothing found.
 inline constexpr int kMaxEquivalentDepth = 10;
 
+struct EquivalentHelpers {
+    WordSounds sounds;          // how -его/-ого of a transliterated headword is spoken; none: as written
+    ZuInfinitive zuInfinitive;  // none: derivations that need the infinitive with "zu" count as failed
+};
+
 // The markup of the German equivalent (not yet rendered); options as for the request D ("e":
 // a verb takes its aspect partner's equivalent when only the partner's begins with "‡"; "R~":
 // the reference entry is not asked). Error texts appear only in the store's diagnostics mode.
-// `sounds` decides how -его/-ого of a transliterated headword is spoken (none given: as written).
 std::string germanEquivalentMarkup(RequestEvaluator& evaluator, const TJwlSection& entry, std::string_view options,
-                                   const WordSounds& sounds = {});
+                                   const EquivalentHelpers& helpers = {});
 
 // The answer of the request D: the equivalent resolved, parsed and rendered under the options.
 std::string renderMeaning(RequestEvaluator& evaluator, const TJwlSection& entry, std::string_view options,
-                          const WordSounds& sounds = {});
+                          const EquivalentHelpers& helpers = {});
 
 }  // namespace nerq::dictionary

@@ -42,15 +42,16 @@ protected:
         store_.addUserSection(ru(name), body);
     }
     std::string markup(std::string_view name, std::string_view options = "") {
-        return utf8(germanEquivalentMarkup(evaluator_, *store_.findOrCreate(ru(name)), options));
+        return utf8(germanEquivalentMarkup(evaluator_, *store_.findOrCreate(ru(name)), options, helpers_));
     }
     std::string rendered(std::string_view name, std::string_view options) {
-        return utf8(renderMeaning(evaluator_, *store_.findOrCreate(ru(name)), options));
+        return utf8(renderMeaning(evaluator_, *store_.findOrCreate(ru(name)), options, helpers_));
     }
 
     TJwlSections store_;
     VerbParts parts_;
     RequestEvaluator evaluator_;
+    EquivalentHelpers helpers_;
 };
 
 TEST_F(Equivalents, OwnValueReferencesAndAppendix) {
@@ -147,6 +148,44 @@ TEST_F(Equivalents, VerbTakesPartnerWithLeadingMeaningSeparator) {
     EXPECT_EQ(markup("делать", "e"), "‡ fertig machen");
     EXPECT_EQ(markup("делать"), "machen");
     EXPECT_EQ(markup("читать", "e"), "lesen");
+}
+
+TEST_F(Equivalents, VerbsDerivedFromTheirAktionsart) {
+    add("читать", {{"W", "V"}, {"D", "lesen † sich vorlesen"}});
+    add("почитать", {{"W", "V"}, {"AA", "DEL:[читать]"}});
+    add("стукать", {{"W", "V"}, {"D", "klopfen"}});
+    add("стукнуть", {{"W", "V"}, {"AA", "SEM:[&AB1]"}, {"AB1", "стукать"}});
+    add("зачитать", {{"W", "V"}, {"AA", "ING"}, {"AB2", "читать"}});
+    add("дочитать", {{"W", "V"}, {"AA", "FIN:[нечто]"}});
+    add("начитать", {{"W", "V"}, {"AA", "KUM"}, {"AB2", "читать"}, {"DUB", "прочесть"}});
+    add("прочесть", {{"W", "V"}, {"D", "durchlesen"}});
+    add("вычитать", {{"W", "V"}, {"DUI", "прочесть"}});
+    add("сделать", {{"W", "V"}, {"IP", "делать"}, {"AA", "RES"}, {"AB2", "читать"}});
+    add("делать", {{"W", "V"}, {"PP", "сделать"}, {"D", "‡ machen"}});
+    const std::string del = "[eine Zeitlang/etwas/ein bisschen] ";
+    EXPECT_EQ(markup("почитать"), del + "lesen † " + del + "sich vorlesen");
+    EXPECT_EQ(rendered("почитать", "c"),
+              "eine Zeitlang\\=/ etwas\\=/ ein bisschen \\li300\\fi-300 lesen, sich vorlesen");
+    EXPECT_EQ(markup("стукнуть"), "" "einmal klopfen");
+    // The duplicate comes before the derivation; a partner's "‡" puts the derived meanings after it.
+    EXPECT_EQ(markup("начитать"), "durchlesen");
+    EXPECT_EQ(markup("вычитать"), "durchlesen");
+    EXPECT_EQ(markup("сделать"), "‡ machen‡\x02ganz und gar \x02lesen † \x02ganz und gar \x02sich vorlesen");
+    add("мыть", {{"W", "V"}, {"D", "sich waschen † baden"}});
+    add("помыть", {{"W", "V"}, {"AA", "DEL"}, {"AB2", "мыть"}});
+    EXPECT_EQ(rendered("помыть", "ci"), "\\li0 sich eine Zeitlang\\=/ etwas\\=/ ein bisschen\\par\\li600 waschen, baden");
+
+    // The infinitive with "zu" needs the verb generator; without it the derivation failed.
+    const std::string ing = "[beginnen/anfangen] ";
+    EXPECT_EQ(markup("зачитать"), ing + "lesen † " + ing + "sich vorlesen");
+    store_.setDiagnostics(true);
+    EXPECT_EQ(markup("зачитать"), "*(Infinitiv II gescheitert) " + ing + "lesen † " + ing + "sich vorlesen");
+    EXPECT_EQ(markup("дочитать"), "*(Infinitiv II gescheitert) Fehler bei FIN:[" + utf8(ru("нечто")) + "]");
+    helpers_.zuInfinitive = [](std::string_view phrase) -> std::optional<std::string> {
+        if (phrase.starts_with("sich ")) return "sich zu " + std::string(phrase.substr(5));
+        return "zu " + std::string(phrase);
+    };
+    EXPECT_EQ(markup("зачитать"), ing + "zu lesen † " + ing + "sich zu vorlesen");
 }
 
 TEST_F(Equivalents, CyclesEndQuietly) {
