@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <utility>
 
 #include "common/text/codepage.h"
@@ -194,6 +196,50 @@ TEST_F(Equivalents, CyclesEndQuietly) {
     add("три", {{"W", "SUB"}, {"D", "&DD"}, {"DD", "три"}});
     EXPECT_EQ(markup("раз"), "");
     EXPECT_EQ(markup("три"), "");
+}
+
+}  // namespace
+}  // namespace nerq::dictionary
+
+namespace nerq::dictionary {
+namespace {
+
+// Random small dictionaries whose relations point anywhere (at nothing, at themselves, in
+// circles): every entry answers under every option, in and out of diagnostics mode.
+TEST(EquivalentsRandom, RandomEntriesNeverBreakTheResolution) {
+    const char* const classes[] = {"SUB", "V", "SUE", "SUC", "SUF", "SUV", "ADP", "ADB", "LST", "ABK", "SUO"};
+    const char* const relations[] = {"R", "BV", "DD", "TO", "KTX", "KX", "DUB", "DUI", "DUP", "AB1", "AB2", "IP", "PP"};
+    const char* const values[] = {"", "\"x", "&DD", "&AB1", "^O", "^P", "^B", "^o", "^1@+", "^2@>", "^^", "^",
+                                  "a\x87" "b", "\x87 c", "[a/b] (c)", "{a \x86 b} (d)", "(", "x\\q", "^@+>"};
+    const char* const aktionsarten[] = {"ATT", "ING:[e1]", "SEM:[&AB1]", "FIN[&R]", "XYZ", "DEL:[", "ITE[e99]"};
+    const char* const options[] = {"", "e", "R~", "#", "-m", "Cx", "U", "iD"};
+    std::mt19937 random(31);
+    VerbParts parts;
+    RequestEvaluator evaluator(parts);
+    for (int round = 0; round < 40; ++round) {
+        TJwlSections store;
+        store.setDiagnostics(round % 2 == 1);
+        constexpr int kEntries = 12;
+        for (int e = 0; e < kEntries; ++e) {
+            std::string body = std::string("W=") + classes[random() % std::size(classes)] + "\r";
+            body += std::string("G=") + (random() % 2 ? "m" : "f") + "\r";
+            for (int r = 0; r < 4; ++r) {
+                const std::string target = "e" + std::to_string(random() % (kEntries + 3));
+                const std::string other = "e" + std::to_string(random() % kEntries);
+                body += std::string(relations[random() % std::size(relations)]) + "=" + target +
+                        (random() % 3 == 0 ? "+" + other : "") + "\r";
+            }
+            if (random() % 2) body += std::string("D=") + values[random() % std::size(values)] + "\r";
+            if (random() % 3 == 0) body += std::string("AA=") + aktionsarten[random() % std::size(aktionsarten)] + "\r";
+            if (random() % 4 == 0) body += "TM=!\r";
+            store.addUserSection("e" + std::to_string(e), body);
+        }
+        EquivalentHelpers helpers;
+        helpers.zuInfinitive = [](std::string_view phrase) { return std::optional<std::string>("zu " + std::string(phrase)); };
+        for (int e = 0; e < kEntries + 2; ++e)
+            for (const char* o : options)
+                (void)renderMeaning(evaluator, *store.findOrCreate("e" + std::to_string(e)), o, helpers);
+    }
 }
 
 }  // namespace
