@@ -5,7 +5,7 @@
 namespace nerq::lingtor {
 namespace {
 
-const std::set<std::string> kValueOptions = {"options", "kind", "flags", "dict", "user"};
+const std::set<std::string> kValueOptions = {"options", "kind", "flags", "dict", "user", "form", "lists"};
 
 }  // namespace
 

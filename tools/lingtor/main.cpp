@@ -31,6 +31,7 @@
 #include "tools/lingtor/export_calls.h"
 #include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
+#include "tools/lingtor/verb_forms.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ enum class Input {
     Name,         // a Russian name: the course's names files
     Code,         // a phonetic code string: nothing from the course
     Entry,        // a headword: the course dictionary, or the one named by --dict
+    GermanVerb,   // a German verb phrase: nothing from the course (the verb lists are built in)
     Nothing,      // no text, but the course's names files
 };
 
@@ -150,6 +152,17 @@ const std::vector<Command>& commands() {
          [](const CommandLine& l, const std::string& p) {
              return nerq::lingtor::lookUpEntries({l.option("dict"), l.option("user")}, p);
          }},
+        {"verb", "verb [--options PNM] [--form N] [--lists DATEI] [VERB...] deutsche Verbformen",
+         Input::GermanVerb, {"options", "form", "lists"},
+         [](const CommandLine& l, const std::string& p) {
+             nerq::lingtor::VerbRequest request;
+             if (l.has("options")) request.options = l.option("options");
+             request.form = number(l, "form", -1);
+             if (request.form < -1 || request.form > 29)
+                 throw std::invalid_argument("--form erwartet eine Formnummer von 0 bis 29.");
+             request.listsFile = l.option("lists");
+             return nerq::lingtor::verbForms(request, p);
+         }},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
@@ -169,7 +182,11 @@ std::string usageText() {
         "lookup zeigt den Eintrag des Wortes, sonst alle gleichlautenden (Betonung, Groß-\n"
         "schreibung, ё und Zusatz in Klammern nicht beachtet); --user legt ein\n"
         "Anwenderwörterbuch darüber.\n"
-        "Die Befehle außer adapt, ptmodify und lookup --dict brauchen den eingetragenen Kursordner:\n"
+        "verb zeigt die Formen eines deutschen Verbs (0 Infinitiv, 1 mit zu, 2-5 Partizipien und\n"
+        "Infinitiv Perfekt, 6-29 Präsens, Präteritum, Konjunktiv I und II in sechs Personen);\n"
+        "Markierungen: \"sich\", \"sich3\" (Dativ), \"(sich)\", \"an/fangen\", \"'umfahren\" (betont),\n"
+        "\"3 regnen\" (unpersönlich); Optionen P Pronomen, N Nebensatz, M Nebenformen (Vorgabe PM).\n"
+        "Die Befehle außer adapt, ptmodify, verb und lookup --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
@@ -249,7 +266,7 @@ int run(int argc, char** argv) {
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
     const bool ownDictionary = command->input == Input::Entry && line->has("dict");
-    if (command->input != Input::Code && !ownDictionary) {  // the course's files
+    if (command->input != Input::Code && command->input != Input::GermanVerb && !ownDictionary) {  // the course's files
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {
             std::fprintf(stderr, "lingtor: %s\n", course.problem.c_str());
