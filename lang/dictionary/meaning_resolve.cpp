@@ -13,6 +13,7 @@
 #include "lang/dictionary/meaning_parser.h"
 #include "lang/dictionary/request_references.h"
 #include "lang/dictionary/word_class.h"
+#include "lang/verbgen/verb_gen.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -67,6 +68,16 @@ std::string inhabitantOf(std::string place, bool feminine) {
         place.pop_back();
     }
     return place + (feminine ? "erin" : "er");
+}
+
+// The library's verb generator: the infinitive with "zu" of a phrase it can analyse. Its
+// complaints are not shown; a phrase it refuses counts as not converted.
+std::optional<std::string> generatedZuInfinitive(std::string_view phrase) {
+    static verbgen::TVerbGen generator([](const std::string&) {});
+    if (!generator.analyse(phrase)) return std::nullopt;
+    std::string form = generator.form(1);
+    if (form.empty() || form == "-") return std::nullopt;
+    return form;
 }
 
 class Resolver {
@@ -206,7 +217,8 @@ private:
         std::string d = resolve(*base);
         if (d.empty()) return {};
         if (t->zu) {
-            ZuConversion converted = toZuInfinitives(d, helpers_.zuInfinitive);
+            ZuConversion converted =
+                toZuInfinitives(d, helpers_.zuInfinitive ? helpers_.zuInfinitive : ZuInfinitive(generatedZuInfinitive));
             failed = failed || !converted.complete;
             d = std::move(converted.text);
         }

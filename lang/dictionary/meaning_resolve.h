@@ -17,7 +17,7 @@ inline constexpr int kMaxEquivalentDepth = 10;
 
 struct EquivalentHelpers {
     WordSounds sounds;          // how -его/-ого of a transliterated headword is spoken; none: as written
-    ZuInfinitive zuInfinitive;  // none: derivations that need the infinitive with "zu" count as failed
+    ZuInfinitive zuInfinitive;  // none: the library's German verb generator
 };
 
 // The markup of the German equivalent (not yet rendered); options as for the request D ("e":

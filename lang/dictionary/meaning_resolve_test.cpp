@@ -164,11 +164,11 @@ TEST_F(Equivalents, VerbsDerivedFromTheirAktionsart) {
     add("вычитать", {{"W", "V"}, {"DUI", "прочесть"}});
     add("сделать", {{"W", "V"}, {"IP", "делать"}, {"AA", "RES"}, {"AB2", "читать"}});
     add("делать", {{"W", "V"}, {"PP", "сделать"}, {"D", "‡ machen"}});
-    const std::string del = "[eine Zeitlang/etwas/ein bisschen] ";
+    const std::string del = "\x02[eine Zeitlang/etwas/ein bisschen] \x02";
     EXPECT_EQ(markup("почитать"), del + "lesen † " + del + "sich vorlesen");
     EXPECT_EQ(rendered("почитать", "c"),
               "eine Zeitlang\\=/ etwas\\=/ ein bisschen \\li300\\fi-300 lesen, sich vorlesen");
-    EXPECT_EQ(markup("стукнуть"), "" "einmal klopfen");
+    EXPECT_EQ(markup("стукнуть"), "\x02" "einmal \x02klopfen");
     // The duplicate comes before the derivation; a partner's "‡" puts the derived meanings after it.
     EXPECT_EQ(markup("начитать"), "durchlesen");
     EXPECT_EQ(markup("вычитать"), "durchlesen");
@@ -177,17 +177,15 @@ TEST_F(Equivalents, VerbsDerivedFromTheirAktionsart) {
     add("помыть", {{"W", "V"}, {"AA", "DEL"}, {"AB2", "мыть"}});
     EXPECT_EQ(rendered("помыть", "ci"), "\\li0 sich eine Zeitlang\\=/ etwas\\=/ ein bisschen\\par\\li600 waschen, baden");
 
-    // The infinitive with "zu" needs the verb generator; without it the derivation failed.
-    const std::string ing = "[beginnen/anfangen] ";
+    // The infinitive with "zu" comes from the verb generator; a piece it cannot take leaves
+    // the derivation failed, which diagnostics mode says in front.
+    const std::string ing = "\x02[beginnen/anfangen] \x02";
+    EXPECT_EQ(markup("зачитать"), ing + "zu lesen † " + ing + "sich vorzulesen");
+    helpers_.zuInfinitive = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
     EXPECT_EQ(markup("зачитать"), ing + "lesen † " + ing + "sich vorlesen");
     store_.setDiagnostics(true);
     EXPECT_EQ(markup("зачитать"), "*(Infinitiv II gescheitert) " + ing + "lesen † " + ing + "sich vorlesen");
     EXPECT_EQ(markup("дочитать"), "*(Infinitiv II gescheitert) Fehler bei FIN:[" + utf8(ru("нечто")) + "]");
-    helpers_.zuInfinitive = [](std::string_view phrase) -> std::optional<std::string> {
-        if (phrase.starts_with("sich ")) return "sich zu " + std::string(phrase.substr(5));
-        return "zu " + std::string(phrase);
-    };
-    EXPECT_EQ(markup("зачитать"), ing + "zu lesen † " + ing + "sich zu vorlesen");
 }
 
 TEST_F(Equivalents, CyclesEndQuietly) {
