@@ -62,6 +62,7 @@ TEST(MeaningMarkup, CommentsAndOptionalParts) {
         {"[sehr /]gut", "cf", "gut"},
         {"ganz [sehr /] gut", "cf", "ganz gut"},
         {"[sehr/ziemlich/] gut", "c", "{\\cf4 sehr\\=/ ziemlich} gut"},
+        {"a [/] b", "c", "a b"},
         // A group shows its shared comments once; with "m" every variant has them.
         {"(ugs.) {a † b} (alt)", "c", "{\\cf4\\i (ugs.)} a, b {\\cf4\\i (alt)}"},
         {"(ugs.) {a † b} (alt)", "cm", "{\\cf4\\i (ugs.)} a {\\cf4\\i (alt)}, {\\cf4\\i (ugs.)} b {\\cf4\\i (alt)}"},

@@ -5,11 +5,14 @@
 namespace nerq::dictionary {
 namespace {
 
-void checkExpansionSize(const std::vector<std::string>& lines) {
-    if (lines.size() > kMaxExpandedLines) throw ExpansionTooLarge{};
+std::size_t bytesOf(const std::vector<std::string>& lines) {
     std::size_t bytes = 0;
     for (const auto& line : lines) bytes += line.size();
-    if (bytes > kMaxExpandedBytes) throw ExpansionTooLarge{};
+    return bytes;
+}
+
+void checkExpansionSize(const std::vector<std::string>& lines) {
+    if (lines.size() > kMaxExpandedLines || bytesOf(lines) > kMaxExpandedBytes) throw ExpansionTooLarge{};
 }
 
 }  // namespace
@@ -151,7 +154,7 @@ void TDePieceAlternat::render(const TDeRenderFlags& flags, std::string& out) con
     const std::string_view core =
         first == std::string::npos ? std::string_view{} : std::string_view(content).substr(first, last - first + 1);
     if (lead) appendText(out, " ");
-    if (optional) {
+    if (optional && !core.empty()) {
         const bool grey = flags.optionalGrey && !flags.plain;
         out += grey ? "{\\cf4 " : "(";
         out += core;
@@ -166,7 +169,8 @@ void TDePieceAlternat::expand(const TDeRenderFlags& flags, std::vector<std::stri
     if (optional && !flags.optionalShown) return;
     const std::size_t count = alternatives_.size();
     if (count == 0) return;
-    if (lines.size() > kMaxExpandedLines / count) throw ExpansionTooLarge{};
+    if (lines.size() > kMaxExpandedLines / count || bytesOf(lines) > kMaxExpandedBytes / count)
+        throw ExpansionTooLarge{};
     if (leadingBlank)
         for (auto& line : lines) appendText(line, " ");
     std::vector<std::string> result;

@@ -13,7 +13,7 @@ namespace nerq::dictionary {
 // Expansion stops here: beyond it a variant is shown with its alternatives side by side, so a
 // value of a few dozen alternative groups cannot multiply into millions of lines.
 inline constexpr std::size_t kMaxExpandedLines = 1 << 17;
-inline constexpr std::size_t kMaxExpandedBytes = 1 << 25;
+inline constexpr std::size_t kMaxExpandedBytes = 1 << 23;
 
 // Thrown by expand() when the lines would pass the limits above.
 struct ExpansionTooLarge {};
