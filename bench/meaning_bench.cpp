@@ -15,9 +15,9 @@ namespace {
 using nerq::text::de;
 
 // Three meanings with comments, a group, an optional part and alternatives.
-const std::string kTypical = de(
-    "(ugs.) laufen † [schnell/eilig] gehen ‡ {fahren † reisen} (mit dem Zug) ‡ "
-    "[sehr /]gut funktionieren (Maschine) † in Betrieb sein");
+const std::string kTypical =
+    de("(ugs.) laufen † [schnell/eilig] gehen ‡ {fahren † reisen} (mit dem Zug) ‡ "
+       "[sehr /]gut funktionieren (Maschine) † in Betrieb sein");
 
 void BM_RenderTypical(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(nerq::dictionary::renderMeaningMarkup(kTypical, ""));

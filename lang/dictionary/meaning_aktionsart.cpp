@@ -24,7 +24,10 @@ constexpr std::array<CodeTemplate, 13> kTemplates = {{
     {"TOT", {"[vollkommen/ganz und gar/absolut/umfassend] ", 2, false, true}},
     {"RES", {"ganz und gar ", 2, false, true}},
     {"FIN", {"aufh\xF6ren ", 2, true, false}},
-    {"KUM", {"in gro\xDF" "en Mengen ", 2, false, true}},
+    {"KUM",
+     {"in gro\xDF"
+      "en Mengen ",
+      2, false, true}},
     {"DIS", {"[viele/alle] ", 2, false, true}},
     {"EVO", {"[immer mehr/immer st\xE4rker] ", 2, false, true}},
     {"ITE", {"[von Zeit zu Zeit/immer wieder] ", 1, false, true}},
@@ -109,8 +112,8 @@ std::string insertAktionsartText(std::string_view equivalent, const AktionsartTe
         if (variantStart) {
             variantStart = false;
             if (equivalent[i] == ' ') out += equivalent[i++];
-            const bool empty = i >= equivalent.size() || equivalent[i] == kVariantSeparator ||
-                               equivalent[i] == kMeaningSeparator;
+            const bool empty =
+                i >= equivalent.size() || equivalent[i] == kVariantSeparator || equivalent[i] == kMeaningSeparator;
             if (braces == 0 && !empty) {
                 out += kAktionsartMarker;
                 if (t.movesSich && meaningStart && equivalent.substr(i).starts_with("sich ")) {

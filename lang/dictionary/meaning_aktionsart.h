@@ -15,10 +15,10 @@ namespace nerq::dictionary {
 using ZuInfinitive = std::function<std::optional<std::string>(std::string_view phrase)>;
 
 struct AktionsartTemplate {
-    std::string_view text;  // the template without its "&n" part, ending in a blank
-    int base = 0;           // derivation base 1 or 2 whose equivalent is used
-    bool zu = false;        // the base's equivalent as infinitive with "zu"
-    bool movesSich = false; // a leading "sich " of a variant goes in front of the text
+    std::string_view text;   // the template without its "&n" part, ending in a blank
+    int base = 0;            // derivation base 1 or 2 whose equivalent is used
+    bool zu = false;         // the base's equivalent as infinitive with "zu"
+    bool movesSich = false;  // a leading "sich " of a variant goes in front of the text
 };
 
 // The template of an Aktionsart code (case does not matter; only the first three letters

@@ -67,8 +67,9 @@ TEST(Aktionsart, TextInFrontOfEveryVariant) {
               utf8(a + "lesen \x86 " + a + "sich waschen \x87 " + a + "{a \x86 b} (c)"));
     EXPECT_EQ(utf8(insertAktionsartText(de("sich waschen † sich baden"), att)),
               utf8("\x02sich " + a.substr(1) + "waschen \x86 " + a + "sich baden"));
-    EXPECT_EQ(utf8(insertAktionsartText(de("‡ lesen † \\† x"), att)), utf8("\x87 " + a + "lesen \x86 " + a + "\\\x86 x"));
-    EXPECT_EQ(utf8(insertAktionsartText(de("sich zu waschen"), fin)), utf8(de("\x02" "aufhören \x02sich zu waschen")));
+    EXPECT_EQ(utf8(insertAktionsartText(de("‡ lesen † \\† x"), att)),
+              utf8("\x87 " + a + "lesen \x86 " + a + "\\\x86 x"));
+    EXPECT_EQ(utf8(insertAktionsartText(de("sich zu waschen"), fin)), utf8(de("\002aufhören \x02sich zu waschen")));
     EXPECT_EQ(insertAktionsartText("", att), "");
 }
 

@@ -8,18 +8,18 @@ namespace nerq::dictionary {
 enum class TDeBreak { Blank, Line, Paragraph };
 
 struct TDeRenderFlags {
-    bool restoreMarker = false;       // "!": a leading "!" or "°" is put back
-    bool countLines = false;          // "#": the answer is the number of lines
-    bool expand = false;              // "#", "m": one line per combination of alternatives
-    bool languagePrefix = true;       // "\lang1031\cchs0 " in front of every variant
-    bool defaultFont = false;         // "r": "\f0 " as prefix, alternatives "\~/ "
-    bool plain = false;               // "-", "T": no groups, parentheses for optional parts
-    bool plainTextOutput = false;     // "-": converted to plain text at the end
-    bool exportedRichText = false;    // "T": converted to exported rich text at the end
-    bool clipboardLinks = false;      // "C"
-    bool listMode = false;            // "D": every variant followed by tab, entry name, line end
-    bool separators = true;           // "," between variants, ";" between meanings ("s" off)
-    bool orJoin = false;              // "o": " bzw. " and " oder " before the last
+    bool restoreMarker = false;     // "!": a leading "!" or "°" is put back
+    bool countLines = false;        // "#": the answer is the number of lines
+    bool expand = false;            // "#", "m": one line per combination of alternatives
+    bool languagePrefix = true;     // "\lang1031\cchs0 " in front of every variant
+    bool defaultFont = false;       // "r": "\f0 " as prefix, alternatives "\~/ "
+    bool plain = false;             // "-", "T": no groups, parentheses for optional parts
+    bool plainTextOutput = false;   // "-": converted to plain text at the end
+    bool exportedRichText = false;  // "T": converted to exported rich text at the end
+    bool clipboardLinks = false;    // "C"
+    bool listMode = false;          // "D": every variant followed by tab, entry name, line end
+    bool separators = true;         // "," between variants, ";" between meanings ("s" off)
+    bool orJoin = false;            // "o": " bzw. " and " oder " before the last
     TDeBreak meaningBreak = TDeBreak::Blank;
     TDeBreak variantBreak = TDeBreak::Blank;
     bool unrendered = false;          // "U"

@@ -15,7 +15,7 @@ using text::de;
 std::string utf8(std::string_view cp1252) { return text::toUtf8(cp1252, text::CodePage::Western1252); }
 
 struct RenderCase {
-    std::string markup;    // UTF-8
+    std::string markup;  // UTF-8
     std::string options;
     std::string rendered;  // UTF-8
 };
@@ -27,8 +27,7 @@ void expectRendered(const RenderCase& c, const MeaningContext& context = {}) {
 
 TEST(MeaningMarkup, JoinsMeaningsAndVariants) {
     const RenderCase cases[] = {
-        {"Haus†Heim‡Gebäude", "",
-         "\\lang1031\\cchs0 Haus, \\lang1031\\cchs0 Heim; \\lang1031\\cchs0 Gebäude"},
+        {"Haus†Heim‡Gebäude", "", "\\lang1031\\cchs0 Haus, \\lang1031\\cchs0 Heim; \\lang1031\\cchs0 Gebäude"},
         {"Haus † Heim ‡ Gebäude", "c", "Haus, Heim; Gebäude"},
         {"Haus†Heim‡Gebäude", "+", "\\lang1031\\cchs0 Haus, \\lang1031\\cchs0 Heim; \\lang1031\\cchs0 Gebäude"},
         {"Haus†Heim‡Gebäude", "r", "\\f0 Haus, \\f0 Heim; \\f0 Gebäude"},
@@ -96,9 +95,8 @@ TEST(MeaningMarkup, AktionsartText) {
          "beginnen\\=/ anfangen \\li300\\fi-300 zu arbeiten, zu schaffen"},
         {"\x02[beginnen/anfangen] \x02zu arbeiten † zu schaffen", "ci",
          "\\li0 beginnen\\=/ anfangen\\par\\li600 zu arbeiten, zu schaffen"},
-        {"\x02" "A \x02x ‡ \x02" "B \x02y", "c", "A \\li300\\fi-300 x; B y"},
-        {"\x02" "einmal \x02klopfen", "",
-         "\\lang1031\\cchs0 einmal \\li300\\fi-300 \\lang1031\\cchs0 klopfen"},
+        {"\002A \x02x ‡ \002B \x02y", "c", "A \\li300\\fi-300 x; B y"},
+        {"\002einmal \x02klopfen", "", "\\lang1031\\cchs0 einmal \\li300\\fi-300 \\lang1031\\cchs0 klopfen"},
     };
     for (const auto& c : cases) expectRendered(c);
 }
@@ -121,7 +119,8 @@ TEST(MeaningMarkup, MarkersRawValuesAndConversions) {
 
 TEST(MeaningMarkup, ClipboardLinks) {
     const std::string link = "{\\se{\\m SetClipB('";
-    const std::string tail = "',2)\\picfn\\tp\\posyb copyRD.br\\v diese deutsche Entsprechung in die Zwischenablage kopieren}}\\~";
+    const std::string tail =
+        "',2)\\picfn\\tp\\posyb copyRD.br\\v diese deutsche Entsprechung in die Zwischenablage kopieren}}\\~";
     const RenderCase cases[] = {
         {"[a/b] c † d", "cC", link + "a c, b c" + tail + "a\\=/ b c, " + link + "d" + tail + "d"},
         {"[a/b] c", "cCm", link + "a c" + tail + "a c\\par \r" + link + "b c" + tail + "b c"},

@@ -27,7 +27,8 @@ constexpr std::string_view kTooDeep = "Klammern [...] zu tief geschachtelt (mehr
 
 static_assert(kMaxBracketDepth == 100, "the message names the limit");
 
-constexpr std::array<std::string_view, 7> kControlWords = {"cchs", "super", "sub", "nosupersub", "softline", "hat", "lang"};
+constexpr std::array<std::string_view, 7> kControlWords = {"cchs",     "super", "sub", "nosupersub",
+                                                           "softline", "hat",   "lang"};
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -182,7 +183,8 @@ private:
                 ++depth;
             } else if (c == ')' && --depth == 0) {
                 pos_ = i + 1;
-                return std::make_unique<TDePieceParenthese>(std::string(text_.substr(start + 1, i - start - 1)), variantIndex);
+                return std::make_unique<TDePieceParenthese>(std::string(text_.substr(start + 1, i - start - 1)),
+                                                            variantIndex);
             }
         }
         fail(start, kCommentUnpaired);
@@ -209,7 +211,8 @@ private:
                 list.piece(list.size() - 1).setEdgeBlanks(true, false);
                 leadingBlank = false;
             }
-            if (c == '[') parseAlternatives(static_cast<TDePieceAlternat&>(list.piece(list.size() - 1)), depth, variantIndex);
+            if (c == '[')
+                parseAlternatives(static_cast<TDePieceAlternat&>(list.piece(list.size() - 1)), depth, variantIndex);
         }
     }
 

@@ -47,7 +47,7 @@ TEST(MeaningParser, BuildsTheTree) {
         {"{a † b}(alt)", "'a ' (alt)@-1 † 'b' (alt)@1"},
         {"{a † b} † c", "'a ' † 'b' † 'c'"},
         {"\x02[beginnen/anfangen] \x02zu arbeiten", "<['beginnen'/'anfangen']_> 'zu arbeiten'"},
-        {"\x02" "einmal\x02 (ugs.) klopfen", "<'einmal'>_ (ugs.)@0_ 'klopfen'"},
+        {"\002einmal\x02 (ugs.) klopfen", "<'einmal'>_ (ugs.)@0_ 'klopfen'"},
         // Escapes give the character; RTF escapes and control words stay.
         {"a\\/b \\(c\\) \\[d\\] e\\|f \\†", "'a/b (c) [d] e|f †'"},
         {"\\\\ \\{x\\} a\\~b \\-c \\_d", "'\\\\ \\{x\\} a\\~b \\-c \\_d'"},
@@ -69,9 +69,9 @@ TEST(MeaningParser, LeadingSeparatorIsRemembered) {
 
 struct ErrorCase {
     const char* markup;
-    const char* tree;     // what was read before the error
+    const char* tree;  // what was read before the error
     const char* message;
-    const char* rest;     // the text from the error on
+    const char* rest;  // the text from the error on
 };
 
 TEST(MeaningParser, ReportsEachErrorWithTheRestOfTheText) {
@@ -82,7 +82,7 @@ TEST(MeaningParser, ReportsEachErrorWithTheRestOfTheText) {
         {"{a † b", "'a ' † 'b'", "fehlende schließende Klammer \"}\"", ""},
         {"{a † b ‡ c}", "'a ' † 'b '", "fehlende schließende Klammer \"}\"", "‡ c}"},
         {"{a † {b}}", "'a ' † ", "{...} dürfen nicht geschachtelt sein", "{b}}"},
-        {"\x02" "abc", "<'abc'>", "unpaarige Aktionsarttext-Markierung #2", "\x02" "abc"},
+        {"\002abc", "<'abc'>", "unpaarige Aktionsarttext-Markierung #2", "\002abc"},
         {"{a} x", "'a'", "( erwartet nach }", " x"},
         {"{a}x", "'a'", "( erwartet nach }", "x"},
         {"{a} (b) c", "'a' _(b)@0_", "nach {...} (...) kann nur † oder ‡ folgen", "c"},
@@ -95,8 +95,8 @@ TEST(MeaningParser, ReportsEachErrorWithTheRestOfTheText) {
         {"a\\", "", "unerlaubte Verwendung von Backslash \\", "\\"},
         {"a\\pard x", "", "unerlaubte Verwendung von Backslash \\", "\\pard x"},
         {"a) b", "'a'", "unpaarige runde Klammer", ") b"},
-        {"a {b}", "'a '", "Geschweifte Klammer } nur am Anfang oder nach ‡ (und ggf. folgender Klammerbemerkung) erlaubt",
-         "{b}"},
+        {"a {b}", "'a '",
+         "Geschweifte Klammer } nur am Anfang oder nach ‡ (und ggf. folgender Klammerbemerkung) erlaubt", "{b}"},
         {"a ‡ b) c", "'a ' ‡ 'b'", "unpaarige runde Klammer", ") c"},
     };
     for (const auto& c : cases) {

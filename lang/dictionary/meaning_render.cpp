@@ -29,11 +29,11 @@ std::string_view languagePrefix(const TDeRenderFlags& f) {
 
 void appendBreak(std::string& out, TDeBreak kind) {
     switch (kind) {
-        case TDeBreak::Paragraph: out += kParagraph; break;
-        case TDeBreak::Line: out += kLine; break;
-        case TDeBreak::Blank:
-            if (!endsWithBlank(out)) out += ' ';
-            break;
+    case TDeBreak::Paragraph: out += kParagraph; break;
+    case TDeBreak::Line: out += kLine; break;
+    case TDeBreak::Blank:
+        if (!endsWithBlank(out)) out += ' ';
+        break;
     }
 }
 
@@ -188,7 +188,8 @@ private:
                     body += kParagraph;
                 }
             }
-            if (f_.clipboardLinks) appendClipboardLink(body, plainLines.size() == lines.size() ? plainLines[k] : joinedPlain);
+            if (f_.clipboardLinks)
+                appendClipboardLink(body, plainLines.size() == lines.size() ? plainLines[k] : joinedPlain);
             body += languagePrefix(f_);
             body += lines[k];
         }

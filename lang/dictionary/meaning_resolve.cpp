@@ -20,23 +20,37 @@ namespace {
 
 using text::de;
 
-constexpr int kListClass = 45;
-constexpr int kPossessiveAdjectiveClass = 9;
+constexpr int kListClass = 45;  // LST
 
 // The equivalents a class or a template code stands for ("^" marks what is filled in below).
 std::string_view classTemplate(char code) {
     switch (code) {
-        case 'B': return "^1@s\x86^1@ geh\xF6rig";
-        case 'F': return "^1@\\_\x86" "auf die ^1@ bezogen\x86" "an der ^1@ gelegen";
-        case 'G': return "Gebiet (Oblast) ^1@";
-        case 'K': return "Regionalgebiet (Krai) ^1@";
-        case 'M': return "^1@\\_\x86" "auf den ^1@ bezogen\x86" "am ^1@ gelegen";
-        case 'N': return "^1@\\_\x86" "auf das ^1@ bezogen\x86" "am ^1@ gelegen";
-        case 'O': return "^1@+^1@\\_\x86[aus/von] ^1@\x86" "auf ^1@ bezogen";
-        case 'P': return "^1@\\_\x86[aus/von] ^1@\x86" "auf ^1@ bezogen";
-        case 'R': return "Kreis (Rayon) ^1@";
-        case 'o': return "^@\\_\x86[aus/von] ^@\x86" "auf ^@ bezogen";
-        default: return {};
+    case 'B': return "^1@s\x86^1@ geh\xF6rig";
+    case 'F':
+        return "^1@\\_\x86"
+               "auf die ^1@ bezogen\x86"
+               "an der ^1@ gelegen";
+    case 'G': return "Gebiet (Oblast) ^1@";
+    case 'K': return "Regionalgebiet (Krai) ^1@";
+    case 'M':
+        return "^1@\\_\x86"
+               "auf den ^1@ bezogen\x86"
+               "am ^1@ gelegen";
+    case 'N':
+        return "^1@\\_\x86"
+               "auf das ^1@ bezogen\x86"
+               "am ^1@ gelegen";
+    case 'O':
+        return "^1@+^1@\\_\x86[aus/von] ^1@\x86"
+               "auf ^1@ bezogen";
+    case 'P':
+        return "^1@\\_\x86[aus/von] ^1@\x86"
+               "auf ^1@ bezogen";
+    case 'R': return "Kreis (Rayon) ^1@";
+    case 'o':
+        return "^@\\_\x86[aus/von] ^@\x86"
+               "auf ^@ bezogen";
+    default: return {};
     }
 }
 
@@ -128,7 +142,8 @@ private:
         const int wordClass = entry.wordClass();
         if (wordClass == word_class::kVerb && hasOption("e")) {
             const auto partner = evaluator_.parts().aspectPartner(entry);
-            if (partner && *partner && (*partner)->raw("D").starts_with('\x87') && !d.starts_with('\x87'))
+            if (partner && *partner && (*partner)->raw("D").starts_with(kMeaningSeparator) &&
+                !d.starts_with(kMeaningSeparator))
                 d = resolve(**partner);
         }
         if (d.empty()) d = resolveOf(entry.baseVariantEntry());
@@ -173,13 +188,13 @@ private:
         for (const JwlSection& candidate : {partnerOf(verb), firstItemEntry(verb, "DUB")}) {
             std::string d = resolveOf(candidate);
             if (d.empty()) continue;
-            if (!d.starts_with('\x87')) return d;
+            if (!d.starts_with(kMeaningSeparator)) return d;
             before = std::move(d);
             break;
         }
         std::string derived = deriveFromAktionsart(verb, aktionsart, failed);
         if (before.empty() || derived.empty()) return before.empty() ? derived : before;
-        return before + "\x87" + derived;
+        return before + kMeaningSeparator + derived;
     }
 
     std::string relatedVerbEquivalent(const TJwlSection& verb) {
@@ -231,8 +246,7 @@ private:
         if (wordClass != word_class::kInhabitant) return {};
         const bool feminine = isFeminine(gender(entry));
         const std::string bases = entry.raw("AB1");
-        if (bases.find('+') == std::string::npos)
-            return feminine ? "^1@+Einwohnerin von ^1@" : "^1@+Einwohner von ^1@";
+        if (bases.find('+') == std::string::npos) return feminine ? "^1@+Einwohnerin von ^1@" : "^1@+Einwohner von ^1@";
         std::vector<std::string> places;
         for (const auto& base : splitListItems(bases)) {
             const auto place = entry.store().find(base);
@@ -261,7 +275,7 @@ private:
             if (name.empty()) continue;
             if (std::string d = resolveOf(store.find(name)); !d.empty()) return d;
         }
-        if (wordClass == kPossessiveAdjectiveClass && !entry.has("TO")) {
+        if (wordClass == word_class::kPossessiveAdjective && !entry.has("TO")) {
             if (std::string d = expandTemplate(entry, std::string(classTemplate('B'))); !d.empty()) return d;
         }
         const std::string mark = entry.raw("TM");
@@ -372,11 +386,12 @@ private:
             std::string d;
             if (base && !base->isPlaceholder()) d = base->raw("D").empty() ? resolve(*base) : base->raw("D");
             if (d.empty()) throw Failure{unobtainable(entry, name)};
-            if (d.find('\x87') != std::string::npos)
+            if (d.find(kMeaningSeparator) != std::string::npos)
                 throw Failure{"* AB1 \\cchs204 \r" + name + "\r\\cchs0 enthaelt mehrere dt. Bed.:"};
             found.push_back(inhabitant ? inhabitantOf(d, feminine) : d);
         }
-        return listed(found, ", ", "\xA6") + (inhabitant ? "\x86" : "");
+        // "¦" stands for a slash the parser must not take for one between alternatives.
+        return listed(found, ", ", "\xA6") + (inhabitant ? std::string(1, kVariantSeparator) : "");
     }
 
     std::string unobtainable(const TJwlSection& entry, const std::string& name) {

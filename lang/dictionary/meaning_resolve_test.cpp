@@ -168,14 +168,15 @@ TEST_F(Equivalents, VerbsDerivedFromTheirAktionsart) {
     EXPECT_EQ(markup("почитать"), del + "lesen † " + del + "sich vorlesen");
     EXPECT_EQ(rendered("почитать", "c"),
               "eine Zeitlang\\=/ etwas\\=/ ein bisschen \\li300\\fi-300 lesen, sich vorlesen");
-    EXPECT_EQ(markup("стукнуть"), "\x02" "einmal \x02klopfen");
+    EXPECT_EQ(markup("стукнуть"), "\002einmal \x02klopfen");
     // The duplicate comes before the derivation; a partner's "‡" puts the derived meanings after it.
     EXPECT_EQ(markup("начитать"), "durchlesen");
     EXPECT_EQ(markup("вычитать"), "durchlesen");
     EXPECT_EQ(markup("сделать"), "‡ machen‡\x02ganz und gar \x02lesen † \x02ganz und gar \x02sich vorlesen");
     add("мыть", {{"W", "V"}, {"D", "sich waschen † baden"}});
     add("помыть", {{"W", "V"}, {"AA", "DEL"}, {"AB2", "мыть"}});
-    EXPECT_EQ(rendered("помыть", "ci"), "\\li0 sich eine Zeitlang\\=/ etwas\\=/ ein bisschen\\par\\li600 waschen, baden");
+    EXPECT_EQ(rendered("помыть", "ci"),
+              "\\li0 sich eine Zeitlang\\=/ etwas\\=/ ein bisschen\\par\\li600 waschen, baden");
 
     // The infinitive with "zu" comes from the verb generator; a piece it cannot take leaves
     // the derivation failed, which diagnostics mode says in front.
@@ -207,8 +208,9 @@ namespace {
 TEST(EquivalentsRandom, RandomEntriesNeverBreakTheResolution) {
     const char* const classes[] = {"SUB", "V", "SUE", "SUC", "SUF", "SUV", "ADP", "ADB", "LST", "ABK", "SUO"};
     const char* const relations[] = {"R", "BV", "DD", "TO", "KTX", "KX", "DUB", "DUI", "DUP", "AB1", "AB2", "IP", "PP"};
-    const char* const values[] = {"", "\"x", "&DD", "&AB1", "^O", "^P", "^B", "^o", "^1@+", "^2@>", "^^", "^",
-                                  "a\x87" "b", "\x87 c", "[a/b] (c)", "{a \x86 b} (d)", "(", "x\\q", "^@+>"};
+    const char* const values[] = {"",     "\"x",  "&DD", "&AB1", "^O",      "^P",     "^B",        "^o",
+                                  "^1@+", "^2@>", "^^",  "^",    "a\x87 b", "\x87 c", "[a/b] (c)", "{a \x86 b} (d)",
+                                  "(",    "x\\q", "^@+>"};
     const char* const aktionsarten[] = {"ATT", "ING:[e1]", "SEM:[&AB1]", "FIN[&R]", "XYZ", "DEL:[", "ITE[e99]"};
     const char* const options[] = {"", "e", "R~", "#", "-m", "Cx", "U", "iD"};
     std::mt19937 random(31);
@@ -233,7 +235,9 @@ TEST(EquivalentsRandom, RandomEntriesNeverBreakTheResolution) {
             store.addUserSection("e" + std::to_string(e), body);
         }
         EquivalentHelpers helpers;
-        helpers.zuInfinitive = [](std::string_view phrase) { return std::optional<std::string>("zu " + std::string(phrase)); };
+        helpers.zuInfinitive = [](std::string_view phrase) {
+            return std::optional<std::string>("zu " + std::string(phrase));
+        };
         for (int e = 0; e < kEntries + 2; ++e)
             for (const char* o : options)
                 (void)renderMeaning(evaluator, *store.findOrCreate("e" + std::to_string(e)), o, helpers);

@@ -52,7 +52,8 @@ private:
 class TDePieceParenthese : public TDePieceSimple {
 public:
     static constexpr int kCopy = -1;
-    TDePieceParenthese(std::string text, int variantIndex) : TDePieceSimple(std::move(text)), variantIndex_(variantIndex) {}
+    TDePieceParenthese(std::string text, int variantIndex)
+        : TDePieceSimple(std::move(text)), variantIndex_(variantIndex) {}
     bool blankBefore = false;
     bool blankAfter = false;
     int variantIndex() const { return variantIndex_; }
@@ -96,7 +97,9 @@ class TDePieceAlternat : public TDePiece {
 public:
     TPieceList& alternatives() { return alternatives_; }
     const TPieceList& alternatives() const { return alternatives_; }
-    const TPieceList& alternative(std::size_t i) const { return static_cast<const TPieceList&>(alternatives_.piece(i)); }
+    const TPieceList& alternative(std::size_t i) const {
+        return static_cast<const TPieceList&>(alternatives_.piece(i));
+    }
     bool optional = false;
     bool leadingBlank = false;
     bool trailingBlank = false;
@@ -152,8 +155,8 @@ public:
     TDeStruct& operator=(const TDeStruct&) = delete;
     std::vector<std::unique_ptr<TDeMeaning>> meanings;
     std::string source;
-    std::string entryName;  // the owning entry's name, written after each line in list mode
-    std::string errors;     // every parse error: CR LF, message, " bei: ", CR LF, rest of the text
+    std::string entryName;      // the owning entry's name, written after each line in list mode
+    std::string errors;         // every parse error: CR LF, message, " bei: ", CR LF, rest of the text
     bool leadingEmpty = false;  // the value began with "‡"
 };
 
