@@ -1,0 +1,24 @@
+// Requests answered by the article's renderers (article_parts.h), and the stored values of all
+// other keys.
+#include "lang/dictionary/request_handlers.h"
+#include "lang/dictionary/request_name_expansion.h"
+
+namespace nerq::dictionary {
+
+std::string defaultAnswer(const RequestCall& call) {
+    std::string value = call.raw(call.parts.key);
+    if (!expandsNames(call.parts.number)) return value;
+    return expandRelativeToHeadword(call.entry, value, call.hasOption('B'));
+}
+
+void addRenderedHandlers(HandlerTable& table) {
+    constexpr std::string_view kRendered[] = {
+        "ASP", "BI", "BSP", "D", "DTA", "RTA", "EW", "FG", "FW", "H", "I", "INO", "K", "KU1", "KU2", "KU3",
+        "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "PRF", "PSS", "PX", "Q", "RAW", "REK", "SC", "SE", "SGB",
+        "T", "TO", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
+    };
+    for (const std::string_view name : kRendered)
+        table[std::size_t(requestNumber(name))] = [](const RequestCall& call) { return call.rendered(); };
+}
+
+}  // namespace nerq::dictionary
