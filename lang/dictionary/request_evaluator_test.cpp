@@ -200,6 +200,15 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                   });
 }
 
+TEST_F(CourseEntries, ReadersOfASectionGetTheEvaluatedRequest) {
+    const JwlSection entry = store_.find(ru("телик"));
+    ASSERT_NE(entry, nullptr);
+    const sections::TSection& section = *entry;
+    EXPECT_EQ(section.keyValue("W,S"), "Substantiv");
+    EXPECT_EQ(section.keyValue("SE"), "SE@" + ru("телевизор"));
+    EXPECT_EQ(section.keyValue("_D"), "Glotze");
+}
+
 TEST_F(CourseEntries, ClassPhraseNamesTheClasses) {
     EXPECT_EQ(ask("читать", "WEX,P3"), "Substantiven, den Verben oder auch zu den komparierbaren Qualit\xE4tsadjektiven");
 }
