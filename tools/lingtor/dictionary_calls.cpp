@@ -39,11 +39,6 @@ std::string sectionText(const lexicon::TLexSection& section) {
     return out;
 }
 
-std::string courseDictionary() {
-    const std::string dir = api::transcriptionDataDir();
-    return dir.empty() ? std::string() : env::findCourseFile(dir, "Jwl.jwl");
-}
-
 // One store for the whole run: blocks once read stay loaded for the next name.
 lexicon::TLexSections& store(const DictionaryFiles& files) {
     static std::unique_ptr<lexicon::TLexSections> opened;
@@ -61,6 +56,11 @@ lexicon::TLexSections& store(const DictionaryFiles& files) {
 }
 
 }  // namespace
+
+std::string courseDictionary() {
+    const std::string dir = api::transcriptionDataDir();
+    return dir.empty() ? std::string() : env::findCourseFile(dir, "Jwl.jwl");
+}
 
 std::string lookUpEntries(const DictionaryFiles& files, const std::string& name) {
     try {

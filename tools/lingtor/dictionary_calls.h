@@ -10,6 +10,10 @@ struct DictionaryFiles {
     std::string user;        // empty: none
 };
 
+// The course's dictionary file ("Jwl.jwl" in the course's "GR/JWL/" folder); empty when the
+// course folder is not set.
+std::string courseDictionary();
+
 // The entry of exactly that name, else every entry equal to it at the first level (marks,
 // case, ё and qualifier ignored), as section text. A name that is not there, an unreadable
 // dictionary and the user dictionary's problems are reported through the message sink.
