@@ -148,69 +148,45 @@ void TJwlSection::determine() const {
     determined_ = true;
 }
 
-std::optional<std::string> TJwlSection::baseName() const {
-    int kind = base_relation::kNone;
-    std::string name;
+int TJwlSection::relationFromKeys() const {
     const std::string b = raw("B");
-    if (b.starts_with('K')) {
-        kind = b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable;
-    } else if (!b.empty()) {
-        kind = base_relation::kPlain;
-        name = b;
-    }
-    if (compoundType_ != kNoCompound && compoundType_ != '/' && kind == base_relation::kNone) {
-        if (compoundType_ == '1') {
-            name = componentName(1);
-            kind = base_relation::kPlain;
-        } else if (baseIsFirstComponent(compoundType_)) {
-            kind = base_relation::kPlain;
-        } else if (compoundType_ == 'A') {
-            kind = 3;
-        } else if (compoundType_ == 'L') {
-            kind = int(text::wordCount(headword()));
-        } else {
-            kind = 2;
-        }
-    }
-    baseRelation_ = kind;
-    if (kind > base_relation::kPlain) {
-        name = componentName(kind);
-        if (name.empty() || name == "-") name = componentName(1);
-    }
-    if (kind == base_relation::kPlain && name.empty()) {
-        const JwlSection first = component(1);
-        if (!first) {
-            report("es existiert keine (eindeutige) K1-Sektion zu " + header());
-            baseRelation_ = base_relation::kNone;
-            return std::nullopt;
-        }
-        name = first->header();
-    }
-    if (name.empty()) return std::nullopt;
-    return name;
+    if (b.starts_with('K')) return b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable;
+    if (!b.empty()) return base_relation::kPlain;
+    if (compoundType_ == kNoCompound || compoundType_ == '/') return base_relation::kNone;
+    if (compoundType_ == '1' || baseIsFirstComponent(compoundType_)) return base_relation::kPlain;
+    if (compoundType_ == 'A') return 3;
+    if (compoundType_ == 'L') return int(text::wordCount(headword()));
+    return 2;
 }
 
 void TJwlSection::determineBase() const {
     base_ = {};
-    const std::optional<std::string> name = baseName();
-    if (!name) {
-        base_.set(nullptr);
-        return;
-    }
-    if (*name == header()) {
-        base_.set(self());
-        return;
-    }
-    JwlSection base = store_->resolve(*name);
-    if (!base) {
-        base_.setDetached(std::make_shared<TJwlSection>(store_, *name, "-"));
-        report("es existiert keine (eindeutige) Sektion zu B=" + *name);
-        return;
+    baseRelation_ = relationFromKeys();
+    const std::string named = raw("B").starts_with('K') ? std::string() : raw("B");
+    JwlSection base;
+    if (!named.empty()) {
+        base = named == header() ? self() : store_->resolve(named);
+        if (!base) {
+            base_.setDetached(std::make_shared<TJwlSection>(store_, named, "-"));
+            report("es existiert keine (eindeutige) Sektion zu B=" + named);
+            return;
+        }
+    } else if (baseRelation_ == base_relation::kPlain) {
+        base = component(1);
+        if (!base) {
+            report("es existiert keine (eindeutige) K1-Sektion zu " + header());
+            baseRelation_ = base_relation::kNone;
+        }
+    } else if (baseRelation_ > base_relation::kPlain) {
+        // A component written "-" leaves the base to the first component.
+        base = raw(componentKey(baseRelation_)) == "-" ? component(1) : component(baseRelation_);
     }
     base_.set(base);
+    if (!base || base.get() == this) return;
     const JwlSection baseOfBase = base->baseEntry();
     if ((baseOfBase && baseOfBase != base) || base->referenceEntry())
-        report(*name + "\r\nbezieht sich auf ein Lemma, bei dem seinerseits B= (ggf. implizit) oder eine R= vorliegt");
+        report((named.empty() ? base->header() : named) +
+               "\r\nbezieht sich auf ein Lemma, bei dem seinerseits B= (ggf. implizit) oder eine R= vorliegt");
 }
 
 int TJwlSection::wordClassFromRelations() const {
@@ -285,6 +261,7 @@ std::string TJwlSection::componentName(int n) const {
         if (raw(componentKey(m)) == "-") return {};
     std::string stored = raw(componentKey(n));
     if (stored.empty()) return derivedComponentName(n);
+    if (stored == "-") return {};
     // The partner's component of a verb aspect pair is not resolved here.
     if (n >= 2 && stored == "\"") return {};
     if (n == 1 && stored.ends_with('|')) stored.pop_back();

@@ -100,7 +100,7 @@ private:
     void determineBase() const;
     void determineWordClass() const;
     int wordClassFromRelations() const;
-    std::optional<std::string> baseName() const;
+    int relationFromKeys() const;
     std::string derivedComponentName(int n) const;
     std::string referenceName() const;
     JwlSection findComponent(const std::string& name) const;
