@@ -3,12 +3,20 @@
 // the user dictionary on top. Texts are UTF-8 here; the store works in CP1251.
 #include <string>
 
+namespace nerq::dictionary {
+class TJwlSections;
+}
+
 namespace nerq::lingtor {
 
 struct DictionaryFiles {
     std::string dictionary;  // empty: "Jwl.jwl" in the course's "GR/JWL/" folder
     std::string user;        // empty: none
 };
+
+// The dictionary named by files, opened on first use and kept for the run (the user
+// dictionary is reloaded when its file changes). Raises NerqError when it cannot be read.
+dictionary::TJwlSections& courseEntries(const DictionaryFiles& files);
 
 // The course's dictionary file ("Jwl.jwl" in the course's "GR/JWL/" folder); empty when the
 // course folder is not set.

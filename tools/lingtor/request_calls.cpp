@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <memory>
 
 #include "common/env/message_box.h"
 #include "common/text/codepage.h"
@@ -31,21 +30,6 @@ bool germanAnswer(int number) {
         return table;
     }();
     return number > 0 && german[std::size_t(number)];
-}
-
-dictionary::TJwlSections& store(const DictionaryFiles& files) {
-    static std::unique_ptr<dictionary::TJwlSections> opened;
-    if (opened) {
-        opened->refresh();
-        return *opened;
-    }
-    auto made = std::make_unique<dictionary::TJwlSections>();
-    made->open(files.dictionary.empty() ? courseDictionary() : files.dictionary);
-    if (!files.user.empty()) made->setUserDictionary(files.user);
-    for (const std::string& message : made->messages())
-        env::messageBox(text::de("Anwenderwörterbuch: ") + text::toUtf8(message, CodePage::Cyrillic1251));
-    opened = std::move(made);
-    return *opened;
 }
 
 // The entry a typed name means: the one of exactly that name, else the only one equal to it
@@ -95,7 +79,7 @@ std::string answerToUtf8(const std::string& answer, const std::string& request) 
 std::string requestAnswer(const DictionaryFiles& files, const std::string& name, const std::string& request,
                           bool diagnostics) {
     try {
-        dictionary::TJwlSections& entries = store(files);
+        dictionary::TJwlSections& entries = courseEntries(files);
         entries.setDiagnostics(diagnostics);
         entries.clearMessageText();
         std::string key = text::markedFromUtf8(name);
