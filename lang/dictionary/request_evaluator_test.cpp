@@ -141,6 +141,9 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"читальня", "B,V", "{\\&(\"читать\").VS(,d)}"},
                       {"читальня", "B,N", "1читать"},
                       {"книга", "B", "книга"},
+                      {"железная дорога", "B,1", "железная"},
+                      {"железная дорога", "B,2V", "{\\&(\"дорога\").VS(,d)}"},
+                      {"университет", "B,1", ""},
                       // dispatch of entries with a reference entry
                       {"телик", "_D", "Glotze"},
                       {"телик", "D", "D@телик"},
@@ -244,6 +247,28 @@ TEST_F(Requests, RendererKeysSayThatTheyAreNotThereYet) {
     EXPECT_EQ(ask("дом", "DUB,f"), "[noch nicht eingebaut: Wortliste]");
     EXPECT_EQ(ask("дом", "DUB,2"), ru("%хата").substr(1));
     EXPECT_EQ(ask("дом", "A"), "??");
+}
+
+// Renderers that find no synonyms unless asked with a headword in brackets.
+class NoSynonymsParts : public EchoParts {
+public:
+    std::string render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
+                       std::string_view options) override {
+        if (number == key("SY") && !options.starts_with('[')) return {};
+        return EchoParts::render(evaluator, entry, number, options);
+    }
+};
+
+TEST_F(Requests, AdverbsWithoutSynonymsShowThoseOfTheirAdjective) {
+    NoSynonymsParts parts;
+    requestEvaluator().setParts(parts);
+    add("быстро", "W=AVN\nAB1=быстрый");
+    add("быстрый", "W=ADQ");
+    add("вчера", "W=AVK\nAB1=день");
+    add("день", "W=SUB");
+    EXPECT_EQ(ask("быстро", "SY,P"), ru("SY@быстрый,[быстро]P"));
+    EXPECT_EQ(ask("вчера", "SY,P"), "");
+    EXPECT_EQ(ask("быстрый", "SY"), "");
 }
 
 TEST_F(Requests, CyclesInTheDataEndWithAClearText) {
