@@ -83,8 +83,8 @@ protected:
         add("читальня", "W=SUB\nB=читать\nAA=del[сидеть]");
         add("почитать", "W=V\nPP=-\nAA=SEM:[&AB1]\nAB1=читать");
         add("читать", "W=V\nPP=про*\nWEX=SUB V ADQ");
-        add("книжный", "W=ADQ\nTM=!°текст");
-        add("книгу", "W=FRM\nBV=книга");
+        add("книжный", "W=ADQ\nTM=!°текст\nTO=!°~");
+        add("книгу", "W=FRM\nBV=книга\nTO=1а");
     }
 };
 
@@ -196,6 +196,10 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"книжный", "TM,Y", "1"},
                       {"книгу", "TM", "!°\\c61 "},
                       {"книга", "TM,Y", ""},
+                      {"книжный", "TO", "!°книжный"},
+                      {"книгу", "TO", "книга"},
+                      {"книгу", "TO,v", "{\\se{\\p\\plain\\v\\cchs204 книга}\\u8594}"},
+                      {"книга", "TO,v", ""},
                       // renderers
                       {"книга", "SE,T", "SE@книга,T"},
                       {"книга", "PT", "PT@книга"},

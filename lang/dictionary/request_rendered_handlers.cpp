@@ -35,7 +35,7 @@ void addRenderedHandlers(HandlerTable& table) {
     constexpr std::string_view kRendered[] = {
         "ASP", "BI", "BSP", "D", "DTA", "RTA", "EW", "FG", "FW", "H", "I", "INO", "K", "KU1", "KU2", "KU3",
         "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "PRF", "PSS", "RAW", "REK", "SC", "SE", "SGB",
-        "T", "TO", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
+        "T", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
     };
     for (const std::string_view name : kRendered)
         table[std::size_t(requestNumber(name))] = [](const RequestCall& call) { return call.rendered(); };
