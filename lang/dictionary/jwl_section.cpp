@@ -150,8 +150,9 @@ void TJwlSection::determine() const {
 
 int TJwlSection::relationFromKeys() const {
     const std::string b = raw("B");
-    if (b.starts_with('K')) return b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable;
-    if (!b.empty()) return base_relation::kPlain;
+    const int named = b.starts_with('K') ? (b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable)
+                                         : (b.empty() ? base_relation::kNone : base_relation::kPlain);
+    if (named != base_relation::kNone) return named;
     if (compoundType_ == kNoCompound || compoundType_ == '/') return base_relation::kNone;
     if (compoundType_ == '1' || baseIsFirstComponent(compoundType_)) return base_relation::kPlain;
     if (compoundType_ == 'A') return 3;
@@ -264,9 +265,12 @@ std::string TJwlSection::componentName(int n) const {
     if (stored == "-") return {};
     // The partner's component of a verb aspect pair is not resolved here.
     if (n >= 2 && stored == "\"") return {};
-    if (n == 1 && stored.ends_with('|')) stored.pop_back();
-    // Stored components are written relative to their word of the name (the whole name for V=1).
-    const std::string relativeTo = raw("V") == "1" ? headword() : text::nthWord(headword(), std::size_t(n));
+    // Stored components are written relative to their word of the name (the whole name for V=1);
+    // a first component ending in "|" is cut from the whole name ("3|" drops three letters).
+    const bool split = n == 1 && stored.ends_with('|');
+    if (split) stored.pop_back();
+    const bool wholeName = split || raw("V") == "1";
+    const std::string relativeTo = wholeName ? headword() : text::nthWord(headword(), std::size_t(n));
     return text::expandForm(relativeTo, stored).value_or(std::string());
 }
 

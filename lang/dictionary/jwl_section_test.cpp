@@ -126,6 +126,8 @@ TEST_F(Entries, BaseEntryByBAndByCompoundType) {
         "берёза|W=SUB",
         "что-то вроде|B=K",
         "плохо дело|B=K3",
+        "сухое вино|B=K0",
+        "вино|W=SUB",
         "стол|W=SUB",
     });
     const BaseCase cases[] = {
@@ -138,6 +140,7 @@ TEST_F(Entries, BaseEntryByBAndByCompoundType) {
         {"белая берёза", 2, "берёза"},
         {"что-то вроде", base_relation::kUnusable, "<null>"},
         {"плохо дело", 3, "<null>"},  // no third word
+        {"сухое вино", 2, "вино"},     // K0 leaves the choice to the compound type ("-")
         {"стол", base_relation::kNone, "<null>"},
     };
     for (const auto& c : cases) {
@@ -197,6 +200,7 @@ TEST_F(Entries, ComponentsAreStoredAbbreviatedDerivedOrAbsent) {
         "дом|W=SUB",
         "кто-то там ещё|V=0;K2=-",
         "Рио-де-Жанейро -ский|V=0",
+        "сеть магазинов|K1=10|",
         "-ский|W=SXD",
     });
     const JwlSection rail = entry("железная дорога");
@@ -215,6 +219,8 @@ TEST_F(Entries, ComponentsAreStoredAbbreviatedDerivedOrAbsent) {
     EXPECT_EQ(someone->component(2), nullptr);
     EXPECT_EQ(someone->component(3), nullptr);
     EXPECT_EQ(u8(someone->componentName(1)), "кто-то");
+    // "|" cuts from the whole name.
+    EXPECT_EQ(u8(entry("сеть магазинов")->componentName(1)), "сеть");
     // A later word keeps no leading "-".
     EXPECT_EQ(u8(entry("Рио-де-Жанейро -ский")->componentName(2)), "ский");
     EXPECT_EQ(someone->component(0), nullptr);

@@ -66,7 +66,8 @@ public:
 
     // The candidate search (lookup_flag): -1 no candidate, 0 the exact real entry (kExactReal),
     // 1 one candidate (name becomes its name, at most kMaxResultName bytes), 2 several. The
-    // names found are resultNames() until the next search.
+    // names found are resultNames() until the next search. Raises NerqError when a block of
+    // the dictionary file cannot be read.
     int lookup(std::string& name, std::uint16_t flags);
     // lookup of the name with a "-" added at its end (dashAtEnd) or its start, unless it has one
     // there already; when no name found begins or ends with "-", the name without the added dash
