@@ -286,6 +286,12 @@ TEST_F(Requests, CyclesInTheDataEndWithAClearText) {
     const std::string chain = ask("звено0", "SE");
     EXPECT_TRUE(chain.starts_with(kTooDeepText)) << chain;
     EXPECT_EQ(ask("звено90", "SE"), "SE@" + ru("звено100"));
+    // Bases that name each other, and a key reference into itself: answered once, no loop.
+    add("курица", "W=SUB\nB=яйцо\nAA=&AA");
+    add("яйцо", "W=SUB\nB=курица");
+    EXPECT_EQ(ask("курица", "B"), ru("яйцо"));
+    EXPECT_EQ(ask("яйцо", "W,S"), "Substantiv");
+    EXPECT_EQ(ask("курица", "AA"), "&AA");
 }
 
 TEST_F(Requests, RandomRequestsNeverFail) {
