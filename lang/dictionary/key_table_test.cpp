@@ -20,7 +20,9 @@ TEST(KeyTable, RangesAreSpelledOutInOrder) {
 }
 
 TEST(KeyTable, NamesOutsideTheTableAreNumberZero) {
-    for (const std::string_view name : {"", "ab1", "AB7", "ABCD", "A ", " A", "K0", "ZZE", "D\0", "\xFF\xFF\xFF"})
+    using namespace std::string_view_literals;
+    for (const std::string_view name :
+         {""sv, "ab1"sv, "AB7"sv, "ABCD"sv, "A "sv, " A"sv, "K0"sv, "ZZE"sv, "D\0"sv, "\xFF\xFF\xFF"sv})
         EXPECT_EQ(requestNumber(name), 0) << name;
     EXPECT_EQ(keyName(0), "");
     EXPECT_EQ(keyName(-1), "");

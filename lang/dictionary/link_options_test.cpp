@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/text/codepage.h"
+#include "lang/dictionary/russian_literal.h"
 
 namespace nerq::dictionary {
 namespace {
-
-std::string ru(std::string_view utf8) { return text::fromUtf8(utf8, text::CodePage::Cyrillic1251); }
 
 struct LinkCase {
     const char* name;

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/text/codepage.h"
+#include "lang/dictionary/russian_literal.h"
 
 namespace nerq::dictionary {
 namespace {
-
-std::string ru(std::string_view utf8) { return text::fromUtf8(utf8, text::CodePage::Cyrillic1251); }
 
 // A word list shown as its items between "|", the format after "/".
 std::string shownList(const std::vector<std::string>& items, std::string_view format, std::string_view) {

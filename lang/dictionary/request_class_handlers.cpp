@@ -1,5 +1,7 @@
 // Requests about the word class, aspect, gender and status of an entry.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/request_gender.h"
@@ -34,18 +36,12 @@ std::string gender(const RequestCall& call) {
     return genderWording(code, options[1], options.substr(2));
 }
 
-// The entry whose class letter an abbreviation (its long form) or a form entry (the word it
-// is a form of: the text after the class code in W) stands for; null when there is none.
+// The entry whose class letter an abbreviation (its long form, KTX) or a form entry (the entry
+// its W names, relative to the headword) stands for; null when the dictionary has none.
 JwlSection letterSource(const RequestCall& call, int wordClass) {
-    std::string name;
-    if (wordClass == 40) {
-        name = call.ask(call.entry, "KTX,1");
-    } else {
-        const std::string value = call.raw("W");
-        const std::size_t blank = value.find(' ');
-        if (blank != std::string::npos) name = expandRelativeToHeadword(call.entry, value.substr(blank + 1));
-        if (name.starts_with(':')) name.erase(0, 1);
-    }
+    std::string name = wordClass == 40 ? call.ask(call.entry, "KTX,1")
+                                       : expandRelativeToHeadword(call.entry, call.raw("W"));
+    if (name.starts_with(':')) name.erase(0, 1);
     if (name.empty()) return nullptr;
     const JwlSection found = call.entry.store().resolve(name);
     return found && !found->isPlaceholder() ? found : nullptr;

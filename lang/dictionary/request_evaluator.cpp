@@ -89,6 +89,8 @@ std::string RequestEvaluator::answer(const TJwlSection& entry, std::string_view 
     return handlers[std::size_t(parts.number)](call);
 }
 
+std::string TJwlSection::keyValue(std::string_view request) const { return requestEvaluator().evaluate(*this, request); }
+
 RequestEvaluator& requestEvaluator() {
     static RequestEvaluator evaluator;
     return evaluator;

@@ -4,14 +4,12 @@
 
 #include <random>
 
-#include "common/text/codepage.h"
+#include "lang/dictionary/russian_literal.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/key_table.h"
 
 namespace nerq::dictionary {
 namespace {
-
-std::string ru(std::string_view utf8) { return text::fromUtf8(utf8, text::CodePage::Cyrillic1251); }
 
 // Renderers that name what they were asked, so a test sees which entry answered which key.
 class EchoParts : public ArticleParts {
@@ -73,20 +71,20 @@ protected:
     void SetUp() override {
         Requests::SetUp();
         add("книга", "W=SUB\nG=f\nAB1=книжка+книжный+%книжник\nS2=1и\nP2=1\nD=Buch\nSE=u\nU=07A15\n"
-                     "KTX=\xB0\nDDF=Text\nY=2aus dem Lat. entlehnt\nX=p\nCHG=1\nSC=&S1\nDD=том+%фолиант");
+                     "KTX=°\nKFP=:5\nDDF=Text\nY=2aus dem Lat. entlehnt\nX=p\nCHG=1\nSC=&S1\nDD=том+%фолиант");
         add("том", "W=SUB\nDD=том+%книжища+%фолиант");
         add("телик", "W=SUB\nR=телевизор\nD=Glotze\nSE=s\nFW=K");
         add("телевизор", "W=SUB\nD=Fernseher\nSE=n\nG=m\nFW=E\nNE=A\nAB1=видеть");
         add("железная дорога", "W=SUB\nV=A");
-        add("делать", "W=V\nPP=с*\nDKT=\"\nIPL=1йте");
+        add("делать", "W=V\nPP=сделать\nDKT=\"\nIPL=2йте");
         add("сделать", "W=V\nIP=делать\nDKT=etwas tun\nX=p");
         add("МГУ", "W=ABK\nABK=A\nKTX=университет");
         add("университет", "W=SUB");
         add("читальня", "W=SUB\nB=читать\nAA=del[сидеть]");
         add("почитать", "W=V\nPP=-\nAA=SEM:[&AB1]\nAB1=читать");
-        add("читать", "W=V\nWEX=SUB V ADQ");
-        add("книжный", "W=ADQ\nTM=!\xB0текст");
-        add("книгу", "W=FRM книга\nBV=книга");
+        add("читать", "W=V\nPP=про*\nWEX=SUB V ADQ");
+        add("книжный", "W=ADQ\nTM=!°текст\nTO=!°~");
+        add("книгу", "W=FRM\nBV=книга\nTO=1а");
     }
 };
 
@@ -97,7 +95,8 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"книга", "_D", "Buch"},
                       {"книга", "_D,xyz", "Buch"},
                       {"книга", "S2", "книги"},
-                      {"книга", "P2", ":1"},
+                      {"книга", "P2", "книг"},
+                      {"книга", "KFP", ":5"},
                       {"книга", "LNM", "книга"},
                       {"книга", "CHG", "+"},
                       {"книга", "N", ""},
@@ -113,7 +112,8 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"книга", "Y,L", "aus dem Lat."},
                       {"книгу", "Y,d", "2"},
                       {"книга", "X", "p"},
-                      {"книга", "V", ""},
+                      {"книга", "V", "-"},
+                      {"университет", "V", ""},
                       {"железная дорога", "V", "A"},
                       // lists
                       {"книга", "AB1,#", "3"},
@@ -141,6 +141,9 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"читальня", "B,V", "{\\&(\"читать\").VS(,d)}"},
                       {"читальня", "B,N", "1читать"},
                       {"книга", "B", "книга"},
+                      {"железная дорога", "B,1", "железная"},
+                      {"железная дорога", "B,2V", "{\\&(\"дорога\").VS(,d)}"},
+                      {"университет", "B,1", ""},
                       // dispatch of entries with a reference entry
                       {"телик", "_D", "Glotze"},
                       {"телик", "D", "D@телик"},
@@ -169,12 +172,12 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"сделать", "W,R", "p"},
                       {"МГУ", "W,R", "S"},
                       {"МГУ", "W,F", ""},
-                      {"книгу", "W,R", "S"},
+                      {"книгу", "W,R", "?"},
                       {"книга", "G", "f"},
                       {"книга", "G,1A", "feminin"},
                       {"книга", "G,1S", "Femininum"},
                       // verbs: partner values, aspect forms
-                      {"делать", "PP", "сделать"},
+                      {"читать", "PP", "прочитать"},
                       {"делать", "DKT", "etwas tun"},
                       {"делать", "DKT,-", "..."},
                       {"делать", "IPL", "делайте"},
@@ -188,16 +191,33 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"читальня", "AA,B", "delimitativ"},
                       {"почитать", "AA", "SEM:[читать]"},
                       {"почитать", "AA,B", "semelfaktiv"},
-                      {"книжный", "TM", "!\xB0текст"},
+                      {"книжный", "TM", "!°текст"},
                       {"книжный", "TM,F", "текст"},
                       {"книжный", "TM,Y", "1"},
-                      {"книгу", "TM", "!\xB0\\c61 "},
+                      {"книгу", "TM", "!°\\c61 "},
                       {"книга", "TM,Y", ""},
+                      {"книжный", "TO", "!°книжный"},
+                      {"книгу", "TO", "книга"},
+                      {"книгу", "TO,v", "{\\se{\\p\\plain\\v\\cchs204 книга}\\u8594}"},
+                      {"книга", "TO,v", ""},
                       // renderers
                       {"книга", "SE,T", "SE@книга,T"},
                       {"книга", "PT", "PT@книга"},
                       {"книга", "DUB,T", "DUB@книга,T"},
+                      {"книга", "PX", ""},
+                      {"читать", "PX,S", "PX@читать,S"},
+                      {"книга", "Q", "q@книга"},
+                      {"книга", "Q,??", "Q@книга,??"},
                   });
+}
+
+TEST_F(CourseEntries, ReadersOfASectionGetTheEvaluatedRequest) {
+    const JwlSection entry = store_.find(ru("телик"));
+    ASSERT_NE(entry, nullptr);
+    const sections::TSection& section = *entry;
+    EXPECT_EQ(section.keyValue("W,S"), "Substantiv");
+    EXPECT_EQ(section.keyValue("SE"), "SE@" + ru("телевизор"));
+    EXPECT_EQ(section.keyValue("_D"), "Glotze");
 }
 
 TEST_F(CourseEntries, ClassPhraseNamesTheClasses) {
@@ -233,17 +253,45 @@ TEST_F(Requests, RendererKeysSayThatTheyAreNotThereYet) {
     EXPECT_EQ(ask("дом", "A"), "??");
 }
 
+// Renderers that find no synonyms unless asked with a headword in brackets.
+class NoSynonymsParts : public EchoParts {
+public:
+    std::string render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
+                       std::string_view options) override {
+        if (number == key("SY") && !options.starts_with('[')) return {};
+        return EchoParts::render(evaluator, entry, number, options);
+    }
+};
+
+TEST_F(Requests, AdverbsWithoutSynonymsShowThoseOfTheirAdjective) {
+    NoSynonymsParts parts;
+    requestEvaluator().setParts(parts);
+    add("быстро", "W=AVN\nAB1=быстрый");
+    add("быстрый", "W=ADQ");
+    add("вчера", "W=AVK\nAB1=день");
+    add("день", "W=SUB");
+    EXPECT_EQ(ask("быстро", "SY,P"), ru("SY@быстрый,[быстро]P"));
+    EXPECT_EQ(ask("вчера", "SY,P"), "");
+    EXPECT_EQ(ask("быстрый", "SY"), "");
+}
+
 TEST_F(Requests, CyclesInTheDataEndWithAClearText) {
     // Two entries that refer to each other, and a chain longer than the nesting limit.
     add("раз", "W=SUB\nR=два");
     add("два", "W=SUB\nR=раз");
     const std::string answer = ask("раз", "SE");
-    EXPECT_TRUE(answer.starts_with(kTooDeepText) || answer.empty()) << answer;
+    EXPECT_TRUE(answer.starts_with(kTooDeepText)) << answer;
     for (int i = 0; i < 100; ++i) add("звено" + std::to_string(i), "W=SUB\nR=звено" + std::to_string(i + 1));
     add("звено100", "W=SUB\nSE=u");
     const std::string chain = ask("звено0", "SE");
-    EXPECT_TRUE(chain.starts_with(kTooDeepText) || chain.empty()) << chain;
+    EXPECT_TRUE(chain.starts_with(kTooDeepText)) << chain;
     EXPECT_EQ(ask("звено90", "SE"), "SE@" + ru("звено100"));
+    // Bases that name each other, and a key reference into itself: answered once, no loop.
+    add("курица", "W=SUB\nB=яйцо\nAA=&AA");
+    add("яйцо", "W=SUB\nB=курица");
+    EXPECT_EQ(ask("курица", "B"), ru("яйцо"));
+    EXPECT_EQ(ask("яйцо", "W,S"), "Substantiv");
+    EXPECT_EQ(ask("курица", "AA"), "&AA");
 }
 
 TEST_F(Requests, RandomRequestsNeverFail) {

@@ -1,4 +1,6 @@
 // Requests answered with the name of an entry: the base, the components, the reference, ...
+#include <algorithm>
+
 #include "common/text/form_abbreviation.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/link_options.h"
@@ -73,6 +75,17 @@ std::string relatedWord(const RequestCall& call) {
     return found && !found->isPlaceholder() ? applyLinkOptions(found->header(), call.options()) : std::string();
 }
 
+// The target of a reference entry: its marks "!" and "\xB0" stay in front of the expanded name;
+// "v" shows it as a pop-up behind an arrow.
+std::string referenceTarget(const RequestCall& call) {
+    const std::string value = call.raw("TO");
+    const std::size_t marks = std::min(value.find_first_not_of("!\xB0"), value.size());
+    const std::string target = value.substr(0, marks) +
+                               text::expandForm(call.entry.headword(), value.substr(marks)).value_or(std::string());
+    if (!call.hasOption('v') || target.empty()) return target;
+    return "{\\se{\\p\\plain\\v\\cchs204 " + target + "}\\u8594}";
+}
+
 std::string hyphenation(const RequestCall& call) {
     return text::expandForm(call.entry.headword(), call.raw("HYN")).value_or(std::string());
 }
@@ -91,6 +104,7 @@ void addNameHandlers(HandlerTable& table) {
     table[key("BV")] = baseVariant;
     table[key("UW")] = relatedWord;
     table[key("HYN")] = hyphenation;
+    table[key("TO")] = referenceTarget;
     table[key("LNM")] = [](const RequestCall& call) { return call.entry.header(); };
     table[key("SEP")] = [](const RequestCall& call) { return call.raw("~"); };
 }

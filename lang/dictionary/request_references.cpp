@@ -40,6 +40,7 @@ std::string replaceKeyReferences(const TJwlSection& entry, std::string_view valu
 }
 
 ReferencedValue followEntryReferences(const JwlSection& start, std::string_view key) {
+    if (!start) return {};
     JwlSection entry = start;
     std::string value = entry->raw(key);
     for (int step = 0; value.starts_with('&'); ++step) {

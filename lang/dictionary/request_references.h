@@ -22,7 +22,8 @@ struct ReferencedValue {
 };
 
 // The entry's value of key; while it begins with "&KEY", the entry named by the first item
-// of that entry's KEY is asked instead, through at most kMaxReferencedEntries entries.
+// of that entry's KEY is asked instead, through at most kMaxReferencedEntries entries. A null
+// entry gives nothing.
 ReferencedValue followEntryReferences(const JwlSection& entry, std::string_view key);
 
 }  // namespace nerq::dictionary

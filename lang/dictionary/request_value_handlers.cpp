@@ -3,7 +3,6 @@
 
 #include "common/text/case_map.h"
 #include "lang/dictionary/jwl_sections.h"
-#include "lang/dictionary/link_options.h"
 #include "lang/dictionary/list_postprocess.h"
 #include "lang/dictionary/request_handlers.h"
 #include "lang/dictionary/request_references.h"
@@ -140,8 +139,8 @@ std::string synonyms(const RequestCall& call) {
     std::string answer = call.rendered();
     const int wordClass = call.entry.wordClass();
     if (!answer.empty() || (wordClass != 13 && wordClass != 14)) return answer;
-    const std::string first = splitListItems(call.raw("AB1")).empty() ? std::string()
-                                                                        : splitListItems(call.raw("AB1")).front();
+    const std::vector<std::string> bases = splitListItems(call.raw("AB1"));
+    const std::string first = bases.empty() ? std::string() : bases.front();
     if (first.empty() || first == "\xB0" || first == "-") return answer;
     const JwlSection adjective = call.entry.store().findOrCreate(first);
     if (adjective->classGroup() != class_group::kAdjectiveLike) return answer;

@@ -29,6 +29,7 @@
 #include "tools/lingtor/cli_options.h"
 #include "tools/lingtor/dictionary_calls.h"
 #include "tools/lingtor/export_calls.h"
+#include "tools/lingtor/request_calls.h"
 #include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
 #include "tools/lingtor/verb_forms.h"
@@ -52,6 +53,7 @@ enum class Input {
     Code,         // a phonetic code string: nothing from the course
     Entry,        // a headword: the course dictionary, or the one named by --dict
     GermanVerb,   // a German verb phrase: nothing from the course (the verb lists are built in)
+    Request,      // a headword and a request to its entry (a TAB between them on input lines)
     Nothing,      // no text, but the course's names files
 };
 
@@ -113,6 +115,17 @@ std::string latin(const CommandLine&, const std::string& phrase) {
     return toUtf8(nerq::dictionary::transliterate(markedFromUtf8(phrase), sounds), CodePage::Western1252);
 }
 
+// "WORD<TAB>REQUEST": the entry's answer to the request.
+std::string entryRequest(const CommandLine& line, const std::string& phrase) {
+    const std::size_t tab = phrase.find('\t');
+    if (tab == std::string::npos) {
+        nerq::env::messageBox("Zeile ohne TAB zwischen Wort und Anforderung: " + phrase);
+        return {};
+    }
+    return nerq::lingtor::requestAnswer({line.option("dict"), line.option("user")}, phrase.substr(0, tab),
+                                        phrase.substr(tab + 1), line.has("diagnose"));
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
@@ -163,6 +176,8 @@ const std::vector<Command>& commands() {
              request.listsFile = l.option("lists");
              return nerq::lingtor::verbForms(request, p);
          }},
+        {"request", "request [--dict DATEI] [--user DATEI] [--diagnose] WORT ANFORDERUNG  Anfrage an einen Eintrag",
+         Input::Request, {"dict", "user", "diagnose"}, entryRequest},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
@@ -187,7 +202,10 @@ std::string usageText() {
         "6-29 Präsens, Präteritum, Konjunktiv I und II in sechs Personen;\n"
         "Markierungen: \"sich\", \"sich3\" (Dativ), \"(sich)\", \"an/fangen\", \"'umfahren\" (betont),\n"
         "\"3 regnen\" (unpersönlich); Optionen P Pronomen, N Nebensatz, M Nebenformen (Vorgabe PM).\n"
-        "Die Befehle außer adapt, ptmodify, verb und lookup --dict brauchen den eingetragenen Kursordner:\n"
+        "request beantwortet eine Anforderung an den Eintrag eines Wortes, z. B.\n"
+        "  lingtor request 'книга' 'W,S'   (Schlüssel, Unterschlüssel nach \".\", Optionen nach \",\";\n"
+        "\"_D\" gibt den gespeicherten Wert); --diagnose schreibt Fehlertexte in die Antwort.\n"
+        "Die Befehle außer adapt, ptmodify, verb, lookup --dict und request --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
@@ -233,6 +251,16 @@ int answer(const Command& command, const CommandLine& line) {
         respond("", "");
         return 0;
     }
+    if (command.input == Input::Request && !line.texts.empty()) {
+        if (line.texts.size() != 2) throw std::invalid_argument("request erwartet genau ein Wort und eine Anforderung.");
+        for (const std::string& text : line.texts)
+            if (!nerq::tools::isUtf8(text)) {
+                std::fprintf(stderr, "lingtor: Text ist kein gültiges UTF-8.\n");
+                return kFailed;
+            }
+        respond("", line.texts[0] + '\t' + line.texts[1]);
+        return 0;
+    }
     if (line.texts.empty()) {
         const bool allRead = nerq::tools::answerInputLines(
             std::cin, "lingtor", [&](int n, const std::string& phrase) { respond("Zeile " + std::to_string(n), phrase); });
@@ -266,7 +294,8 @@ int run(int argc, char** argv) {
         if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
-    const bool ownDictionary = command->input == Input::Entry && line->has("dict");
+    const bool ownDictionary =
+        (command->input == Input::Entry || command->input == Input::Request) && line->has("dict");
     if (command->input != Input::Code && command->input != Input::GermanVerb && !ownDictionary) {  // the course's files
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {
