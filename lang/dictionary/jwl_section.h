@@ -74,6 +74,9 @@ public:
     // and 47; empty otherwise. (Verbs will also take their aspect partner's X.)
     std::string lexemeStatus() const;
 
+    // The request evaluated on this entry (request_evaluator.h): "W,S", "SE,T", "_D", ...
+    std::string keyValue(std::string_view request) const override;
+
     // Forgets every relation and the word class and sets the compound type again from the body.
     void reset() override;
 
