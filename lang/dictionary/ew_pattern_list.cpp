@@ -56,8 +56,9 @@ bool TEWPatternList::fits(const TEwPattern& pattern, std::string_view plainName,
     const std::string_view stem = plainName.substr(0, plainName.size() - ending.size());
     if (pattern.letter != LetterCondition::None) {
         if (stem.empty()) return false;
-        const bool vowel = text::isVowel(stem.back());
-        if (vowel != (pattern.letter == LetterCondition::Vowel)) return false;
+        const bool fitting = pattern.letter == LetterCondition::Vowel ? text::isVowel(stem.back())
+                                                                       : text::isConsonant(stem.back());
+        if (!fitting) return false;
     }
     if (pattern.classCondition != 0 && pattern.classCondition != wordClass) return false;
     if (pattern.minVowels > 0) {
