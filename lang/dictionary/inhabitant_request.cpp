@@ -182,12 +182,15 @@ std::vector<std::string> storedList(const TJwlSection& entry, std::string_view v
     // A derived form that is stored already (perhaps stressed otherwise) is not shown twice.
     std::vector<std::string> seen;
     const auto add = [&](std::vector<std::string>& to, const std::string& form) {
-        const std::string key = comparable(withoutMarkers(form));
+        std::string key = comparable(withoutMarkers(form));
+        while (key.ends_with('?')) key.pop_back();
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
         seen.push_back(key);
         to.push_back(writer.shown(form));
     };
+    // "1" asks for the first stored name alone.
     const auto addDerived = [&](std::vector<std::string>& to) {
+        if (options.has('1')) return;
         if (const auto names = derived(entry, options, patterns))
             for (const std::string& form : names->forms) add(to, form);
     };
