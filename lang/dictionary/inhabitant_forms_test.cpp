@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "common/text/text_test_util.h"
+#include "lang/dictionary/ew_pattern_list.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -96,6 +99,36 @@ TEST(InhabitantFeminine, FollowsTheEndingOfTheMasculine) {
         {"?", "ка?"},
     };
     for (const auto& c : cases) EXPECT_EQ(u8(feminine(cp(c.masculine))), c.expected) << c.masculine;
+}
+
+// Random pattern lines and names (letters, marks, markers, separators) never break the
+// matching, the derivation or the feminine form.
+TEST(InhabitantRandom, PatternsAndNamesOfAnyShape) {
+    const std::vector<std::string> pieces = {cp("а"), cp("к"), cp("г"), cp("ь"), cp("е"), cp("ск"), cp("ё"), "\\acu ",
+                                             "\\gra ", "\\dot ", "?", "j", "'", "-", " ", "\t", ";", "2", "A", "v", "\x01"};
+    std::mt19937 random(11);
+    const auto text = [&](int maxPieces) {
+        std::string s;
+        for (int n = int(random() % std::uint32_t(maxPieces)); n > 0; --n) s += pieces[random() % pieces.size()];
+        return s;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 8; ++i) lines.push_back(text(10));
+        TEWPatternList list;
+        list.load(lines);
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = text(12);
+            const EwMatch match = list.match(name, 28 + int(random() % 2));
+            ASSERT_LE(match.name.size(), name.size());
+            if (match.index < 0) continue;
+            const TEwPattern& pattern = list[std::size_t(match.index)];
+            const DerivedNames names = deriveInhabitants(pattern, match.name, text(4), "mfP", match.cut, match.removed);
+            ASSERT_EQ(names.forms.size(), 2 * pattern.derived.size());
+        }
+        const std::string f = feminine(text(8));
+        ASSERT_NE(f.find(cp("ка")), std::string::npos);
+    }
 }
 
 }  // namespace
