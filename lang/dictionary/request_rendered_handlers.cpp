@@ -1,6 +1,7 @@
 // Requests answered by the article's renderers (article_parts.h), and the stored values of all
 // other keys.
 #include "common/text/case_map.h"
+#include "lang/dictionary/inhabitant_request.h"
 #include "lang/dictionary/request_handlers.h"
 #include "lang/dictionary/request_name_expansion.h"
 #include "lang/dictionary/word_class.h"
@@ -32,8 +33,9 @@ std::string numberRestriction(const RequestCall& call) {
 void addRenderedHandlers(HandlerTable& table) {
     table[key("PX")] = prefix;
     table[key("Q")] = numberRestriction;
+    table[key("EW")] = [](const RequestCall& call) { return inhabitants(call.entry, call.options()); };
     constexpr std::string_view kRendered[] = {
-        "ASP", "BI", "BSP", "D", "DTA", "RTA", "EW", "FG", "FW", "H", "I", "INO", "K", "KU1", "KU2", "KU3",
+        "ASP", "BI", "BSP", "D", "DTA", "RTA", "FG", "FW", "H", "I", "INO", "K", "KU1", "KU2", "KU3",
         "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "PRF", "PSS", "RAW", "REK", "SC", "SE", "SGB",
         "T", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
     };
