@@ -32,6 +32,10 @@ public:
 
     // The text after "=" of the first line whose key equals key; nothing when no line has it.
     std::optional<std::string_view> value(std::string_view key) const;
+    // The value-by-key operation through which readers ask a section for a value: here the
+    // stored value (empty when absent); a section type may answer with a worked-up value (the
+    // dictionary's entries evaluate the key as a request).
+    virtual std::string keyValue(std::string_view key) const { return std::string(value(key).value_or("")); }
     // The value as a decimal number; 0 when absent or not a number.
     int numericValue(std::string_view key) const;
     // The number of name letters before the "|" mark of the header (the "~" line); 0 for none.

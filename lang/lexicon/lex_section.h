@@ -19,7 +19,14 @@ public:
     bool user() const { return user_; }
     void hide() { hidden_ = true; }
     void recomputeFlags() { hidden_ = body_.starts_with('*'); }
-    void setBody(std::string body) { body_ = std::move(body); }
+    // A new body makes everything derived from the old one stale.
+    void setBody(std::string body) {
+        body_ = std::move(body);
+        reset();
+    }
+    // Forgets what a derived section worked out from its body; the dictionary's entries cache
+    // their relations.
+    virtual void reset() {}
 
 private:
     bool hidden_ = false;

@@ -62,6 +62,10 @@ std::unique_ptr<sections::TSection> TLexSections::createSection(std::string name
     return std::make_unique<TLexSection>(this, std::move(name), std::move(body));
 }
 
+LexSectionPtr TLexSections::makeSection(std::string name, std::string body, bool user) {
+    return std::make_shared<TLexSection>(this, std::move(name), std::move(body), user);
+}
+
 TLexSections::BlockSpan TLexSections::blocksOf(std::string_view name) const {
     const auto keyNotGreater = [&](const Block& b) { return comparisons_.tolerant(b.key, name) <= 0; };
     const int last = int(std::partition_point(blocks_.begin(), blocks_.end(), keyNotGreater) - blocks_.begin()) - 1;
@@ -84,7 +88,7 @@ SectionList& TLexSections::load(int block) {
     while (reader.next(text)) {
         if (comparisons_.tolerant(text.name, b.key) < 0) unsorted(file_->path(), b.key, text.name);
         if (nextKey && comparisons_.tolerant(text.name, *nextKey) > 0) unsorted(file_->path(), text.name, *nextKey);
-        auto section = std::make_shared<TLexSection>(this, std::move(text.name), std::move(text.body));
+        LexSectionPtr section = makeSection(std::move(text.name), std::move(text.body), false);
         if (user_.search(section->header(), SearchMode::Exact) >= 0)
             section->hide();
         else
@@ -217,8 +221,10 @@ ConstSection TLexSections::current() const {
     return list && cursorPos_ < list->size() ? (*list)[cursorPos_] : nullptr;
 }
 
-void TLexSections::addTemporary(std::string name, std::string body) {
-    temporary_.insert(std::make_shared<TLexSection>(this, std::move(name), std::move(body)));
+ConstSection TLexSections::addTemporary(std::string name, std::string body) {
+    LexSectionPtr section = makeSection(std::move(name), std::move(body), false);
+    temporary_.insert(section);
+    return section;
 }
 
 void TLexSections::removeTemporary(std::string_view name) {
@@ -227,7 +233,7 @@ void TLexSections::removeTemporary(std::string_view name) {
 }
 
 void TLexSections::addUserSection(std::string name, std::string body) {
-    user_.insert(std::make_shared<TLexSection>(this, std::move(name), std::move(body), true));
+    user_.insert(makeSection(std::move(name), std::move(body), true));
 }
 
 void TLexSections::clearBlocks() {

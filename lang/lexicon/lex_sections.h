@@ -75,17 +75,22 @@ public:
     bool nextPosition() override;
     ConstSection current() const;
 
-    void addTemporary(std::string name, std::string body);
+    // The new temporary section.
+    ConstSection addTemporary(std::string name, std::string body);
     void removeTemporary(std::string_view name);
     void addUserSection(std::string name, std::string body);
 
     // 0: loaded blocks are freed; 1: their flags are recomputed; other values keep them.
     void setClearMode(int mode) { clearMode_ = mode; }
-    void clear();
+    virtual void clear();
 
     int blockCount() const { return int(blocks_.size()); }
     int loadedBlockCount() const;
     int loadedSectionCount() const { return loadedSections_; }
+
+protected:
+    // Every section the store reads or is given is made here; a derived store makes its own kind.
+    virtual LexSectionPtr makeSection(std::string name, std::string body, bool user);
 
 private:
     struct Block {

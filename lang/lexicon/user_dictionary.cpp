@@ -52,7 +52,7 @@ void TLexSections::loadUserDictionary() {
         LexiconReader reader(bytes ? *bytes : std::string_view(), userPath_, false);
         LexiconText text;
         while (reader.next(text))
-            applyUserSection(std::make_shared<TLexSection>(this, std::move(text.name), std::move(text.body), true), fileName);
+            applyUserSection(makeSection(std::move(text.name), std::move(text.body), true), fileName);
     } catch (const NerqError& error) {
         env::messageBox(text::de("Das Anwenderwörterbuch ") + "\r" + userPath_ + "\r" + text::de("ist fehlerhaft:") + "\r" +
                         error.what());

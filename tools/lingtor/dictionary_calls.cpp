@@ -9,7 +9,7 @@
 #include "common/text/marked_utf8.h"
 #include "common/text/nerq_error.h"
 #include "lang/api/course_directory.h"
-#include "lang/lexicon/lex_sections.h"
+#include "lang/dictionary/jwl_sections.h"
 
 namespace nerq::lingtor {
 namespace {
@@ -39,19 +39,16 @@ std::string sectionText(const lexicon::TLexSection& section) {
     return out;
 }
 
-std::string courseDictionary() {
-    const std::string dir = api::transcriptionDataDir();
-    return dir.empty() ? std::string() : env::findCourseFile(dir, "Jwl.jwl");
-}
+}  // namespace
 
 // One store for the whole run: blocks once read stay loaded for the next name.
-lexicon::TLexSections& store(const DictionaryFiles& files) {
-    static std::unique_ptr<lexicon::TLexSections> opened;
+dictionary::TJwlSections& courseEntries(const DictionaryFiles& files) {
+    static std::unique_ptr<dictionary::TJwlSections> opened;
     if (opened) {
         opened->refresh();
         return *opened;
     }
-    auto made = std::make_unique<lexicon::TLexSections>();
+    auto made = std::make_unique<dictionary::TJwlSections>();
     made->open(files.dictionary.empty() ? courseDictionary() : files.dictionary);
     if (!files.user.empty()) made->setUserDictionary(files.user);
     for (const std::string& message : made->messages())
@@ -60,11 +57,14 @@ lexicon::TLexSections& store(const DictionaryFiles& files) {
     return *opened;
 }
 
-}  // namespace
+std::string courseDictionary() {
+    const std::string dir = api::transcriptionDataDir();
+    return dir.empty() ? std::string() : env::findCourseFile(dir, "Jwl.jwl");
+}
 
 std::string lookUpEntries(const DictionaryFiles& files, const std::string& name) {
     try {
-        lexicon::TLexSections& entries = store(files);
+        dictionary::TJwlSections& entries = courseEntries(files);
         const std::string key = text::markedFromUtf8(name);
         if (const auto exact = entries.find(key)) return sectionText(*exact);
         std::string out;

@@ -34,6 +34,19 @@ err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >
 expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
 err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
 expect "lookup: missing dictionary exit" 1 $code
+expect "request: word class in German" "Substantiv" "$("$lingtor" request 'дом' 'W,S')"
+expect "request: raw German value" "Haus" "$("$lingtor" request 'дом' '_D')"
+expect "request: name as a viewer link" '{\&("до́м").VS(,d)}' "$("$lingtor" request 'дом' 'K1,V')"
+expect "request: user dictionary" "Mücke" "$("$lingtor" request --user "$course/GR/JWL/Anwender.jwl" 'комар' '_D')"
+expect "request: unknown key is empty" "" "$("$lingtor" request 'дом' 'XYZ')"
+expect "request: unknown key diagnosed" "QrvJwlSrv: ungueltige Anforderung:XYZ" "$("$lingtor" request --diagnose 'дом' 'XYZ')"
+expect "request: renderer still missing" "[noch nicht eingebaut: SE]" "$("$lingtor" request 'дом' 'SE')"
+expect "request: stdin lines" $'Substantiv\nBruder' "$(printf 'дом\tW,S\nбрат\t_D\n' | "$lingtor" request)"
+err=$("$lingtor" request 'замок' 'W' 2>&1 >/dev/null); code=$?
+expect "request: homonyms named" "1 lingtor: „замок“ ist mehrdeutig: за́мок (1), замо́к (2)" "$code $err"
+err=$("$lingtor" request 'нету' 'W' 2>&1 >/dev/null); code=$?
+expect "request: missing word" "1 lingtor: „нету“ steht nicht im Wörterbuch." "$code $err"
+"$lingtor" request 'дом' >/dev/null 2>&1; expect "request: one text is a wrong call" 2 $?
 expect "translit: the ending as the rules speak it" $'krasnowo\ndolgo' "$("$lingtor" translit 'кра́сного' 'до́лго')"
 
 # The school transcription as plain Unicode: the phonetic font's signs, marks after letters.

@@ -29,6 +29,7 @@
 #include "tools/lingtor/cli_options.h"
 #include "tools/lingtor/dictionary_calls.h"
 #include "tools/lingtor/export_calls.h"
+#include "tools/lingtor/request_calls.h"
 #include "tools/lingtor/school_unicode.h"
 #include "tools/lingtor/terminal_text.h"
 
@@ -50,6 +51,7 @@ enum class Input {
     Name,         // a Russian name: the course's names files
     Code,         // a phonetic code string: nothing from the course
     Entry,        // a headword: the course dictionary, or the one named by --dict
+    Request,      // a headword and a request to its entry (a TAB between them on input lines)
     Nothing,      // no text, but the course's names files
 };
 
@@ -111,6 +113,17 @@ std::string latin(const CommandLine&, const std::string& phrase) {
     return toUtf8(nerq::dictionary::transliterate(markedFromUtf8(phrase), sounds), CodePage::Western1252);
 }
 
+// "WORD<TAB>REQUEST": the entry's answer to the request.
+std::string entryRequest(const CommandLine& line, const std::string& phrase) {
+    const std::size_t tab = phrase.find('\t');
+    if (tab == std::string::npos) {
+        nerq::env::messageBox("Zeile ohne TAB zwischen Wort und Anforderung: " + phrase);
+        return {};
+    }
+    return nerq::lingtor::requestAnswer({line.option("dict"), line.option("user")}, phrase.substr(0, tab),
+                                        phrase.substr(tab + 1), line.has("diagnose"));
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
@@ -150,6 +163,8 @@ const std::vector<Command>& commands() {
          [](const CommandLine& l, const std::string& p) {
              return nerq::lingtor::lookUpEntries({l.option("dict"), l.option("user")}, p);
          }},
+        {"request", "request [--dict DATEI] [--user DATEI] [--diagnose] WORT ANFORDERUNG  Anfrage an einen Eintrag",
+         Input::Request, {"dict", "user", "diagnose"}, entryRequest},
         {"name-parts", "name-parts                                   Namensteile (getRuNameParts)", Input::Nothing,
          {}, [](const CommandLine&, const std::string&) { return markedToUtf8(nerq::lingtor::ruNameParts()); }},
     };
@@ -169,7 +184,10 @@ std::string usageText() {
         "lookup zeigt den Eintrag des Wortes, sonst alle gleichlautenden (Betonung, Groß-\n"
         "schreibung, ё und Zusatz in Klammern nicht beachtet); --user legt ein\n"
         "Anwenderwörterbuch darüber.\n"
-        "Die Befehle außer adapt, ptmodify und lookup --dict brauchen den eingetragenen Kursordner:\n"
+        "request beantwortet eine Anforderung an den Eintrag eines Wortes, z. B.\n"
+        "  lingtor request 'книга' 'W,S'   (Schlüssel, Unterschlüssel nach \".\", Optionen nach \",\";\n"
+        "\"_D\" gibt den gespeicherten Wert); --diagnose schreibt Fehlertexte in die Antwort.\n"
+        "Die Befehle außer adapt, ptmodify, lookup --dict und request --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";
@@ -215,6 +233,16 @@ int answer(const Command& command, const CommandLine& line) {
         respond("", "");
         return 0;
     }
+    if (command.input == Input::Request && !line.texts.empty()) {
+        if (line.texts.size() != 2) throw std::invalid_argument("request erwartet genau ein Wort und eine Anforderung.");
+        for (const std::string& text : line.texts)
+            if (!nerq::tools::isUtf8(text)) {
+                std::fprintf(stderr, "lingtor: Text ist kein gültiges UTF-8.\n");
+                return kFailed;
+            }
+        respond("", line.texts[0] + '\t' + line.texts[1]);
+        return 0;
+    }
     if (line.texts.empty()) {
         const bool allRead = nerq::tools::answerInputLines(
             std::cin, "lingtor", [&](int n, const std::string& phrase) { respond("Zeile " + std::to_string(n), phrase); });
@@ -248,7 +276,8 @@ int run(int argc, char** argv) {
         if (std::find(command->options.begin(), command->options.end(), option) == command->options.end())
             return nerq::tools::usageError(tool(), "Unbekannte Option --" + option + " für " + line->command + ".");
     }
-    const bool ownDictionary = command->input == Input::Entry && line->has("dict");
+    const bool ownDictionary =
+        (command->input == Input::Entry || command->input == Input::Request) && line->has("dict");
     if (command->input != Input::Code && !ownDictionary) {  // the course's files
         const nerq::tools::CourseFolder course = nerq::tools::registeredCourseFolder();
         if (!course.problem.empty()) {

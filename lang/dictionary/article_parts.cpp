@@ -1,0 +1,27 @@
+#include "lang/dictionary/article_parts.h"
+
+#include "lang/dictionary/key_table.h"
+
+namespace nerq::dictionary {
+
+std::string notBuiltYet(std::string_view what) { return "[noch nicht eingebaut: " + std::string(what) + "]"; }
+
+std::string ArticleParts::render(RequestEvaluator&, const TJwlSection&, int number, std::string_view) {
+    return notBuiltYet(keyName(number));
+}
+
+std::string ArticleParts::wordList(RequestEvaluator&, const std::vector<std::string>&, std::string_view,
+                                   std::string_view) {
+    return notBuiltYet("Wortliste");
+}
+
+std::optional<int> ArticleParts::aspectKind(const TJwlSection&) { return std::nullopt; }
+std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection&) { return std::nullopt; }
+std::optional<std::string> ArticleParts::genderCode(const TJwlSection&) { return std::nullopt; }
+
+ArticleParts& pendingArticleParts() {
+    static ArticleParts parts;
+    return parts;
+}
+
+}  // namespace nerq::dictionary

@@ -1,0 +1,21 @@
+#pragma once
+// Requests to entries of the course dictionary from the command line. Texts are UTF-8 here;
+// the dictionary works in CP1251 (Russian) and CP1252 (German).
+#include <string>
+
+#include "tools/lingtor/dictionary_calls.h"
+
+namespace nerq::lingtor {
+
+// The answer of the request for the entry of that name, as UTF-8: German answers through
+// CP1252, Russian ones through CP1251, and inside rich text "\cchs204" and "\cchs0" switch
+// between the two. A name the dictionary does not have is reported through the message sink
+// (the answer is then the one of an empty entry). With diagnostics, the renderers write their
+// error texts into the answer and the dictionary's consistency messages go to standard error.
+std::string requestAnswer(const DictionaryFiles& files, const std::string& name, const std::string& request,
+                          bool diagnostics);
+
+// The answer text (CP1251/CP1252 as above) for the request's key as UTF-8.
+std::string answerToUtf8(const std::string& answer, const std::string& request);
+
+}  // namespace nerq::lingtor
