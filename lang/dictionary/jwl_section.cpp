@@ -150,8 +150,9 @@ void TJwlSection::determine() const {
 
 int TJwlSection::relationFromKeys() const {
     const std::string b = raw("B");
-    if (b.starts_with('K')) return b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable;
-    if (!b.empty()) return base_relation::kPlain;
+    const int named = b.starts_with('K') ? (b.size() > 1 && b[1] >= '0' && b[1] <= '9' ? b[1] - '0' : base_relation::kUnusable)
+                                         : (b.empty() ? base_relation::kNone : base_relation::kPlain);
+    if (named != base_relation::kNone) return named;
     if (compoundType_ == kNoCompound || compoundType_ == '/') return base_relation::kNone;
     if (compoundType_ == '1' || baseIsFirstComponent(compoundType_)) return base_relation::kPlain;
     if (compoundType_ == 'A') return 3;

@@ -126,6 +126,8 @@ TEST_F(Entries, BaseEntryByBAndByCompoundType) {
         "берёза|W=SUB",
         "что-то вроде|B=K",
         "плохо дело|B=K3",
+        "сухое вино|B=K0",
+        "вино|W=SUB",
         "стол|W=SUB",
     });
     const BaseCase cases[] = {
@@ -138,6 +140,7 @@ TEST_F(Entries, BaseEntryByBAndByCompoundType) {
         {"белая берёза", 2, "берёза"},
         {"что-то вроде", base_relation::kUnusable, "<null>"},
         {"плохо дело", 3, "<null>"},  // no third word
+        {"сухое вино", 2, "вино"},     // K0 leaves the choice to the compound type ("-")
         {"стол", base_relation::kNone, "<null>"},
     };
     for (const auto& c : cases) {
