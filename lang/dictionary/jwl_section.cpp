@@ -128,6 +128,8 @@ void TJwlSection::reset() {
     components_ = {};
     reference_ = {};
     baseVariant_ = {};
+    verbSpec_.reset();
+    declSpec_.reset();
     compoundType_ = compoundTypeOf(*this);
 }
 
