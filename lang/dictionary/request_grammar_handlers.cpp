@@ -18,10 +18,22 @@ std::string cyrillic(std::string_view style, std::string_view headword) {
     return "{\\cchs204" + std::string(style) + " " + std::string(headword) + "}";
 }
 
+// The German equivalent (D) without a leading "+", which marks a meaning the partner lacks.
+std::string equivalent(const RequestCall& call, const TJwlSection& verb) {
+    std::string d = call.ask(verb, "D");
+    if (d.starts_with('+')) d.erase(0, 1);
+    return d;
+}
+
 // "2": the aspect pair, the perfective verb first; the options after the "2" are the links'
-// arguments, without them the forms are written in the styles of the pair.
-std::string aspectPair(const TJwlSection& verb, const TVerbSpec& spec, std::string_view arguments) {
-    const JwlSection partner = spec.partner();
+// arguments, without them the forms are written in the styles of the pair. "2=": a partner of
+// another German equivalent is left out.
+std::string aspectPair(const RequestCall& call, const TVerbSpec& spec, std::string_view options) {
+    const TJwlSection& verb = call.entry;
+    const bool sameMeaningOnly = options.starts_with('=');
+    const std::string_view arguments = sameMeaningOnly ? options.substr(1) : options;
+    JwlSection partner = spec.partner();
+    if (partner && sameMeaningOnly && equivalent(call, *partner) != equivalent(call, verb)) partner = nullptr;
     const TJwlSection* perfective = &verb;
     const TJwlSection* imperfective = nullptr;
     if (spec.aspectKind() == aspect_kind::kPerfective) imperfective = partner.get();
@@ -38,6 +50,29 @@ std::string aspectPair(const TJwlSection& verb, const TVerbSpec& spec, std::stri
     return form(*perfective, "112") + "{\\i0\\=/} " + form(*imperfective, "116");
 }
 
+// "T": the aspect as a sentence, with the partner as link (arguments "df" unless given).
+std::string aspectSentence(const RequestCall& call, const TVerbSpec& spec, std::string_view arguments) {
+    const TJwlSection& verb = call.entry;
+    const int kind = spec.aspectKind();
+    if (verb.isPlaceholder())
+        return "ist dem Programm nicht bekannt. Zum Formenbestand des hier als {\\i " + std::string(aspectName(kind)) +
+               " angenommenen} Verbs k\xF6nnen keine gesicherten Aussagen getroffen werden. Alle Angaben gehen von "
+               "den genannten Vermutungen aus, geschehen aber {\\b unter Vorbehalt}:";
+    const JwlSection partner = spec.partner();
+    const bool paired = kind == aspect_kind::kPerfective || kind == aspect_kind::kImperfective;
+    if (!paired || !partner) return "ist " + std::string(aspectName(kind)) + ".";
+    std::string remark;
+    if (verb.raw("D").starts_with('+'))
+        remark = " (jedoch nicht als \"{\\i " + equivalent(call, verb) + "}\")";
+    else if (partner->raw("D").starts_with('+'))
+        remark = " (auch als \"{\\cs127 " + equivalent(call, *partner) + "}\")";
+    else
+        remark = " {\\&TB(JWL,ASPD,DIF)}";
+    const std::string link = viewerLink(partner->header(), "," + std::string(arguments.empty() ? "df" : arguments));
+    return "ist " + std::string(aspectName(kind)) + (kind == aspect_kind::kPerfective ? ", im" : ", ") +
+           "perfektiver Partner" + remark + " ist " + link + ".";
+}
+
 std::string aspectTexts(const RequestCall& call) {
     const TJwlSection& entry = call.entry;
     const std::string_view options = call.options();
@@ -47,10 +82,8 @@ std::string aspectTexts(const RequestCall& call) {
         return options == "B" || options == "C" || options == "t" ? std::string() : viewerLink(entry.header(), options);
     }
     const int kind = spec->aspectKind();
-    // The sentence ("T") and the pair without partners of another meaning ("2=") need the German
-    // equivalents.
-    if (options.starts_with('T') || options.starts_with("2=")) return call.rendered();
-    if (options.starts_with('2')) return aspectPair(entry, *spec, options.substr(1));
+    if (options.starts_with('T')) return aspectSentence(call, *spec, options.substr(1));
+    if (options.starts_with('2')) return aspectPair(call, *spec, options.substr(1));
     if (options == "B") return std::string(1, aspectLetter(kind));
     if (options == "C") return std::string(aspectName(kind));
     if (options == "t") return (entry.isPlaceholder() ? "vermutlich " : "") + std::string(aspectName(kind));

@@ -43,12 +43,12 @@ protected:
             "очутиться|W=V;IP=-",
             "мочь|W=V;IP=смочь;PP=смочь",
             "жить|W=V",
-            "решить|W=V;IP=решать;KL=13",
-            "решать|W=V;PP=решить;KL=13",
+            "решить|W=V;IP=решать;KL=13;D=entscheiden",
+            "решать|W=V;PP=решить;KL=13;D=entscheiden",
             "читать|W=V;PP=прочитать;X=p;KL=14",
             "прочитать|W=V;IP=читать;PX=3;INO=0",
-            "купить|W=V;IP=покупать;BSP=любить",
-            "покупать|W=V;PP=купить;BSP=нету",
+            "купить|W=V;IP=покупать;BSP=любить;D=kaufen",
+            "покупать|W=V;PP=купить;BSP=нету;D=+einkaufen",
             "любить|W=V",
             "принести|W=V;PX=3;BSP=-нести",
             "-нести|W=V;BSP=нести",
@@ -109,6 +109,37 @@ TEST_F(Verbs, AspectTexts) {
         {"дом", "ASP", "{\\cchs204 дом}"},
         {"дом", "ASP,d", "{\\&(\"дом\").VS(d)}"},
     });
+}
+
+// German equivalents as stored, for the aspect texts that compare or quote them.
+class StoredEquivalents : public ArticleParts {
+public:
+    std::string render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
+                       std::string_view options) override {
+        return number == key("D") ? entry.raw("D") : ArticleParts::render(evaluator, entry, number, options);
+    }
+};
+
+TEST_F(Verbs, AspectTextsWithGermanEquivalents) {
+    StoredEquivalents parts;
+    requestEvaluator().setParts(parts);
+    expectAnswers({
+        {"решить", "ASP,2=", "{\\cchs204\\cs112 решить}{\\i0\\=/} {\\cchs204\\cs116 решать}"},
+        {"купить", "ASP,2=", "{\\cchs204\\cs112 купить}"},
+        {"покупать", "ASP,2=d", "{\\&(\"покупать\").VS(d)}"},
+        {"решить", "ASP,T", "ist perfektiv, imperfektiver Partner {\\&TB(JWL,ASPD,DIF)} ist {\\&(\"решать\").VS(,df)}."},
+        {"решать", "ASP,Td", "ist imperfektiv, perfektiver Partner {\\&TB(JWL,ASPD,DIF)} ist {\\&(\"решить\").VS(,d)}."},
+        {"купить", "ASP,T",
+         "ist perfektiv, imperfektiver Partner (auch als \"{\\cs127 einkaufen}\") ist {\\&(\"покупать\").VS(,df)}."},
+        {"покупать", "ASP,T",
+         "ist imperfektiv, perfektiver Partner (jedoch nicht als \"{\\i einkaufen}\") ist {\\&(\"купить\").VS(,df)}."},
+        {"жить", "ASP,T", "ist zweiaspektig."},
+        {"в\\acu ыйти", "ASP,T", "ist perfektiv."},
+    });
+    EXPECT_EQ(ask("писать", "ASP,T").substr(0, 66),
+              "ist dem Programm nicht bekannt. Zum Formenbestand des hier als {\\i");
+    EXPECT_NE(ask("писать", "ASP,T").find("{\\i imperfektiv angenommenen}"), std::string::npos);
+    requestEvaluator().setParts(pendingArticleParts());
 }
 
 TEST_F(Verbs, MissingPartnerIsReported) {
