@@ -72,8 +72,8 @@ public:
     JwlSection baseVariantEntry() const;
     // The entry TO names (its leading "!" or "°" mark set aside), or null.
     JwlSection targetEntry() const;
-    // The lexeme status letters: X, else the TO target's X, else "p" for the phrase classes 46
-    // and 47; empty otherwise. (Verbs will also take their aspect partner's X.)
+    // The lexeme status letters: X, else the TO target's X, else a verb's aspect partner's X,
+    // else "p" for the phrase classes 46 and 47; empty otherwise.
     std::string lexemeStatus() const;
 
     // The verb data of a verb (word class 16) and the declension data of an entry of class group

@@ -142,6 +142,13 @@ TEST_F(Verbs, AspectTextsWithGermanEquivalents) {
     requestEvaluator().setParts(pendingArticleParts());
 }
 
+TEST_F(Verbs, ListsLeaveOutVerbsWhosePartnerIsUnlisted) {
+    std::string name = cp("прочитать");
+    EXPECT_EQ(store.lookup(name, lookup_flag::kNoPhrasesOrUnlisted), -1);
+    name = cp("закрыть");
+    EXPECT_EQ(store.lookup(name, lookup_flag::kNoPhrasesOrUnlisted), 1);
+}
+
 TEST_F(Verbs, MissingPartnerIsReported) {
     EXPECT_EQ(ask("в\\acu ыйти", "A"), "pf");
     EXPECT_NE(u8(store.messageText()).find("Partnersektion выходить nicht gefunden"), std::string::npos);
