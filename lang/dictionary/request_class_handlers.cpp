@@ -1,6 +1,5 @@
 // Requests about the word class, aspect, gender and status of an entry.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "lang/dictionary/jwl_sections.h"
