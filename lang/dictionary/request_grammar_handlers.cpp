@@ -1,6 +1,6 @@
 // Requests answered from the verb and declension data: aspect texts, prefix, model verb, form
-// sets, negated imperative, gender-independent noun data (number, animacy, declinability,
-// declension code, plural stem).
+// sets, negated imperative; number restriction, animacy, declinability, declension code and
+// plural stem of nouns and adjectives.
 #include "common/text/case_map.h"
 #include "lang/dictionary/decl_spec.h"
 #include "lang/dictionary/declension_code.h"
