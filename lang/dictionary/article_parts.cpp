@@ -1,6 +1,8 @@
 #include "lang/dictionary/article_parts.h"
 
 #include "lang/dictionary/key_table.h"
+#include "lang/dictionary/noun_properties.h"
+#include "lang/dictionary/verb_spec.h"
 
 namespace nerq::dictionary {
 
@@ -15,9 +17,17 @@ std::string ArticleParts::wordList(RequestEvaluator&, const std::vector<std::str
     return notBuiltYet("Wortliste");
 }
 
-std::optional<int> ArticleParts::aspectKind(const TJwlSection&) { return std::nullopt; }
-std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection&) { return std::nullopt; }
-std::optional<std::string> ArticleParts::genderCode(const TJwlSection&) { return std::nullopt; }
+std::optional<int> ArticleParts::aspectKind(const TJwlSection& verb) {
+    const TVerbSpec* spec = verb.verbSpec();
+    return spec ? std::optional<int>(spec->aspectKind()) : std::nullopt;
+}
+
+std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection& verb) {
+    const TVerbSpec* spec = verb.verbSpec();
+    return spec ? std::optional<JwlSection>(spec->partner()) : std::nullopt;
+}
+
+std::optional<std::string> ArticleParts::genderCode(const TJwlSection& entry) { return dictionary::genderCode(entry); }
 
 ArticleParts& pendingArticleParts() {
     static ArticleParts parts;

@@ -32,7 +32,8 @@ public:
     virtual std::string wordList(RequestEvaluator& evaluator, const std::vector<std::string>& items,
                                  std::string_view format, std::string_view currentName);
 
-    // Grammatical data the evaluator itself needs. Nothing: not known (not built yet).
+    // Grammatical data the evaluator itself needs, by default from the verb and declension data
+    // (nothing for an entry that is not a verb).
     // Aspect kind of a verb: 0 undetermined, 1 pf, 2 ipf, 3 pf. tantum, 4 ipf. tantum, 5 both.
     virtual std::optional<int> aspectKind(const TJwlSection& verb);
     // The verb's aspect partner; null when it has none.

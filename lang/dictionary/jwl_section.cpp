@@ -7,6 +7,7 @@
 #include "common/text/words.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/russian_literal.h"
+#include "lang/dictionary/verb_spec.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {
@@ -128,6 +129,8 @@ void TJwlSection::reset() {
     components_ = {};
     reference_ = {};
     baseVariant_ = {};
+    verbSpec_.reset();
+    declSpec_.reset();
     compoundType_ = compoundTypeOf(*this);
 }
 
@@ -337,6 +340,8 @@ std::string TJwlSection::lexemeStatus() const {
     if (std::string x = raw("X"); !x.empty()) return x;
     if (const JwlSection target = targetEntry())
         if (std::string x = target->raw("X"); !x.empty()) return x;
+    if (const TVerbSpec* verb = verbSpec())
+        if (const JwlSection partner = verb->partner()) return partner->raw("X");
     const int wc = wordClass();
     return wc == word_class::kPhrase || wc == word_class::kOtherPhrase ? "p" : "";
 }

@@ -17,6 +17,8 @@ namespace nerq::dictionary {
 
 class TJwlSections;
 class TJwlSection;
+class TVerbSpec;
+class TDeclSpec;
 using JwlSection = std::shared_ptr<const TJwlSection>;
 
 // The compound type of an entry without one.
@@ -70,9 +72,14 @@ public:
     JwlSection baseVariantEntry() const;
     // The entry TO names (its leading "!" or "°" mark set aside), or null.
     JwlSection targetEntry() const;
-    // The lexeme status letters: X, else the TO target's X, else "p" for the phrase classes 46
-    // and 47; empty otherwise. (Verbs will also take their aspect partner's X.)
+    // The lexeme status letters: X, else the TO target's X, else a verb's aspect partner's X,
+    // else "p" for the phrase classes 46 and 47; empty otherwise.
     std::string lexemeStatus() const;
+
+    // The verb data of a verb (word class 16) and the declension data of an entry of class group
+    // 2 to 6, made on first use; null for other entries (and while the verb data is being made).
+    const TVerbSpec* verbSpec() const;
+    const TDeclSpec* declSpec() const;
 
     // The request evaluated on this entry (request_evaluator.h): "W,S", "SE,T", "_D", ...
     std::string keyValue(std::string_view request) const override;
@@ -119,6 +126,9 @@ private:
     mutable std::array<Link, kComponentCount> components_;
     mutable Link reference_;
     mutable Link baseVariant_;
+    mutable std::shared_ptr<const TVerbSpec> verbSpec_;
+    mutable std::shared_ptr<const TDeclSpec> declSpec_;
+    mutable bool makingVerbSpec_ = false;
 };
 
 // The compound type the entry gets from its name and its keys V, W, B, SC and K1.

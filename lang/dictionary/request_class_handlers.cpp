@@ -1,6 +1,5 @@
 // Requests about the word class, aspect, gender and status of an entry.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "lang/dictionary/jwl_sections.h"
@@ -8,21 +7,16 @@
 #include "lang/dictionary/request_handlers.h"
 #include "lang/dictionary/request_name_expansion.h"
 #include "lang/dictionary/request_word_class.h"
+#include "lang/dictionary/verb_spec.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {
 namespace {
 
-// By aspect kind: 0 undetermined, 1 pf, 2 ipf, 3 pf. tantum, 4 ipf. tantum, 5 two-aspect.
-constexpr std::array<std::string_view, 6> kAspectAbbreviations = {"????", "pf", "ipf", "Pft", "Ipft", "ipf.+pf."};
-constexpr std::array<char, 6> kAspectLetters = {'?', 'p', 'i', 'v', 'u', 'z'};
-
-std::size_t aspectIndex(int kind) { return kind >= 0 && kind <= 5 ? std::size_t(kind) : 0; }
-
 std::string aspect(const RequestCall& call) {
     if (call.entry.wordClass() != word_class::kVerb) return "??";
     const std::optional<int> kind = call.evaluator.parts().aspectKind(call.entry);
-    return kind ? std::string(kAspectAbbreviations[aspectIndex(*kind)]) : notBuiltYet("A");
+    return kind ? std::string(aspectAbbreviation(*kind)) : notBuiltYet("A");
 }
 
 std::string gender(const RequestCall& call) {
@@ -59,7 +53,7 @@ std::string wordClassLetter(const RequestCall& call) {
     if (letter == 'V' && entry.wordClass() == word_class::kVerb) {
         const std::optional<int> kind = call.evaluator.parts().aspectKind(entry);
         if (!kind) return notBuiltYet("W,R");
-        letter = kAspectLetters[aspectIndex(*kind)];
+        letter = aspectLetter(*kind);
     }
     const bool plain = call.options().size() > 1 && call.options()[1] == '1';
     return plain ? std::string(1, letter) : letterAbbreviation(letter);

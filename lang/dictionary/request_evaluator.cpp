@@ -38,6 +38,7 @@ HandlerTable handlerTable() {
     addValueHandlers(table);
     addClassHandlers(table);
     addRenderedHandlers(table);
+    addGrammarHandlers(table);
     return table;
 }
 

@@ -205,9 +205,8 @@ TEST_F(CourseEntries, KeysAnswerAsTheirHandlersSay) {
                       {"книга", "PT", "PT@книга"},
                       {"книга", "DUB,T", "DUB@книга,T"},
                       {"книга", "PX", ""},
-                      {"читать", "PX,S", "PX@читать,S"},
-                      {"книга", "Q", "q@книга"},
-                      {"книга", "Q,??", "Q@книга,??"},
+                      {"читать", "PX,S", ""},
+                      {"почитать", "Q", ""},
                   });
 }
 
@@ -247,7 +246,7 @@ TEST_F(Requests, RendererKeysSayThatTheyAreNotThereYet) {
     add("дом", "W=SUB\nSE=u\nDUB=здание+%хата\nG=m");
     EXPECT_EQ(ask("дом", "SE,T"), "[noch nicht eingebaut: SE]");
     EXPECT_EQ(ask("дом", "D"), "[noch nicht eingebaut: D]");
-    EXPECT_EQ(ask("дом", "G,1A"), "[noch nicht eingebaut: G]");
+    EXPECT_EQ(ask("дом", "G,1A"), "maskulin");
     EXPECT_EQ(ask("дом", "DUB,f"), "[noch nicht eingebaut: Wortliste]");
     EXPECT_EQ(ask("дом", "DUB,2"), ru("%хата").substr(1));
     EXPECT_EQ(ask("дом", "A"), "??");

@@ -37,5 +37,6 @@ void addListHandlers(HandlerTable& table);      // AB1-AB6, DD, DUB, DUI, DUP, F
 void addValueHandlers(HandlerTable& table);     // AA, AUD, CHG, partner values, TM, U, Y, N, PLZ, ...
 void addClassHandlers(HandlerTable& table);     // A, G, V, W, WEX, X
 void addRenderedHandlers(HandlerTable& table);  // the keys answered by article_parts.h
+void addGrammarHandlers(HandlerTable& table);   // ASP, BI, BSP, H, HF, I, INO, K, NOF, PRF, PSS, PX, Q
 
 }  // namespace nerq::dictionary

@@ -41,6 +41,10 @@ expect "request: user dictionary" "Mücke" "$("$lingtor" request --user "$course
 expect "request: unknown key is empty" "" "$("$lingtor" request 'дом' 'XYZ')"
 expect "request: unknown key diagnosed" "QrvJwlSrv: ungueltige Anforderung:XYZ" "$("$lingtor" request --diagnose 'дом' 'XYZ')"
 expect "request: renderer still missing" "[noch nicht eingebaut: SE]" "$("$lingtor" request 'дом' 'SE')"
+expect "request: aspect of a verb" "pf" "$("$lingtor" request 'закрыть' 'A')"
+expect "request: verb without its prefix" "-кры́ть" "$("$lingtor" request 'закрыть' 'PX,S')"
+expect "request: aspect pair" '{\cchs204\cs112 купи́ть}{\i0\=/} {\cchs204\cs116 покупа́ть}' "$("$lingtor" request 'купить' 'ASP,2')"
+expect "request: declension code from the headword" "m" "$("$lingtor" request 'дом' 'K')"
 expect "request: stdin lines" $'Substantiv\nBruder' "$(printf 'дом\tW,S\nбрат\t_D\n' | "$lingtor" request)"
 err=$("$lingtor" request 'замок' 'W' 2>&1 >/dev/null); code=$?
 expect "request: homonyms named" "1 lingtor: „замок“ ist mehrdeutig: за́мок (1), замо́к (2)" "$code $err"
