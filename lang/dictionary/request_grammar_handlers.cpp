@@ -18,9 +18,10 @@ std::string cyrillic(std::string_view style, std::string_view headword) {
     return "{\\cchs204" + std::string(style) + " " + std::string(headword) + "}";
 }
 
-// The German equivalent (D) without a leading "+", which marks a meaning the partner lacks.
+// The German equivalent (D, without the language switch) without a leading "+", which marks a
+// meaning the partner lacks.
 std::string equivalent(const RequestCall& call, const TJwlSection& verb) {
-    std::string d = call.ask(verb, "D");
+    std::string d = call.ask(verb, "D,c");
     if (d.starts_with('+')) d.erase(0, 1);
     return d;
 }

@@ -1,6 +1,7 @@
 // Requests answered by the article's renderers (article_parts.h), and the stored values of all
 // other keys.
 #include "lang/dictionary/inhabitant_request.h"
+#include "lang/dictionary/meaning_resolve.h"
 #include "lang/dictionary/request_handlers.h"
 #include "lang/dictionary/request_name_expansion.h"
 
@@ -13,9 +14,10 @@ std::string defaultAnswer(const RequestCall& call) {
 }
 
 void addRenderedHandlers(HandlerTable& table) {
+    table[key("D")] = [](const RequestCall& call) { return renderMeaning(call.evaluator, call.entry, call.options()); };
     table[key("EW")] = [](const RequestCall& call) { return inhabitants(call.entry, call.options()); };
     constexpr std::string_view kRendered[] = {
-        "D", "DTA", "RTA", "FG", "FW", "KU1", "KU2", "KU3",
+        "DTA", "RTA", "FG", "FW", "KU1", "KU2", "KU3",
         "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "RAW", "REK", "SC", "SE", "SGB",
         "T", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
     };
