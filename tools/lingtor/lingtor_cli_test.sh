@@ -48,6 +48,7 @@ expect "request: declension code from the headword" "m" "$("$lingtor" request '�
 expect "request: stdin lines" $'Substantiv\nBruder' "$(printf 'дом\tW,S\nбрат\t_D\n' | "$lingtor" request)"
 err=$("$lingtor" request 'замок' 'W' 2>&1 >/dev/null); code=$?
 expect "request: homonyms named" "1 lingtor: „замок“ ist mehrdeutig: за́мок (1), замо́к (2)" "$code $err"
+expect "request: a qualifier chooses among homonyms" "замо́к (2)" "$("$lingtor" request 'замок (2)' 'LNM')"
 err=$("$lingtor" request 'нету' 'W' 2>&1 >/dev/null); code=$?
 expect "request: missing word" "1 lingtor: „нету“ steht nicht im Wörterbuch." "$code $err"
 "$lingtor" request 'дом' >/dev/null 2>&1; expect "request: one text is a wrong call" 2 $?

@@ -33,12 +33,12 @@ bool germanAnswer(int number) {
 }
 
 // The entry a typed name means: the one of exactly that name, else the only one equal to it
-// when stress, case and ё are not counted (key becomes its name). Several such entries are
-// listed and not asked (false); for none the request goes to an empty placeholder, as the
-// engine does for every missing name, and this is said.
+// when stress, case and ё are not counted (key becomes its name); a typed qualifier ("замок (2)")
+// chooses among homonyms. Several such entries are listed and not asked (false); for none the
+// request goes to an empty placeholder, as the engine does for every missing name, and this is said.
 bool entryOf(dictionary::TJwlSections& entries, std::string& key, const std::string& typed) {
     if (entries.find(key)) return true;
-    const int found = entries.lookup(key, 0);
+    const int found = entries.lookup(key, dictionary::lookup_flag::kSameQualifier);
     if (found == 1) return true;
     if (found == -1) {
         env::messageBox(text::de("„") + typed + text::de("“ steht nicht im Wörterbuch."));
