@@ -63,6 +63,9 @@ std::string lookUpEntries(const DictionaryFiles& files, const std::string& name)
         dictionary::TJwlSections& entries = courseEntries(files);
         const std::string key = text::markedFromUtf8(name);
         if (const auto exact = entries.find(key)) return sectionText(*exact);
+        // A typed qualifier ("замок (2)") names one of the homonyms.
+        if (key.ends_with(')'))
+            if (const auto chosen = entries.pick(key)) return sectionText(*chosen);
         std::string out;
         for (const auto& section : entries.collect(key)) out += (out.empty() ? "" : "\n\n") + sectionText(*section);
         if (out.empty()) env::messageBox(text::de("„") + name + text::de("“ steht nicht im Wörterbuch."));

@@ -30,6 +30,7 @@ expect "translit: German spelling" "Schtschi Moskwa Josh Alexej" "$("$lingtor" t
 expect "lookup: the entry" $'[до́м]\nW=SUB' "$("$lingtor" lookup 'дом' | head -n 2)"
 expect "lookup: German in CP1252" "D=Mücke" "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'комар' | grep '^D=')"
 expect "lookup: homonyms" "2" "$("$lingtor" lookup 'замок' | grep -c '^\[')"
+expect "lookup: a qualifier names one homonym" "[замо́к (2)]" "$("$lingtor" lookup 'замок (2)' | head -n1)"
 err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >/dev/null); code=$?
 expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
 err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
