@@ -8,11 +8,10 @@
 
 namespace nerq::transcription {
 
-void mergeAffricates(TWordList& list) {
+void mergeAffricates(PhraseSounds& sounds) {
     static const std::string pred = cp1251("пред"), med = cp1251("мед"), pod = cp1251("под"),
                              stud = cp1251("студ"), ot = cp1251("от");
-    PhraseSounds sounds(list);
-    std::vector<bool> removed(sounds.size(), false);
+    std::vector<bool>& removed = sounds.clearedMarks();
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         TPhonem& x = sounds.sound(i);
         if (removed[i] || (x.code != code::kT && x.code != code::kD)) continue;
@@ -30,7 +29,7 @@ void mergeAffricates(TWordList& list) {
             x.code = code::kTsMerged;
         }
     }
-    eraseMarkedSounds(list, removed);
+    eraseMarkedSounds(sounds, removed);
 }
 
 }  // namespace nerq::transcription

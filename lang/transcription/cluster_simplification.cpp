@@ -58,8 +58,8 @@ void simplifyAt(PhraseSounds& sounds, std::size_t i) {
 
 }  // namespace
 
-void simplifyClusters(TWordList& list) {
-    PhraseSounds sounds(list);
+void simplifyClusters(PhraseSounds& sounds) {
+    const TWordList& list = sounds.list();
     for (std::size_t w = list.words.size(); w-- > 0;) {
         const std::size_t first = sounds.firstOfWord(w);
         if (first == npos) continue;

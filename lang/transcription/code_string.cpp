@@ -16,7 +16,7 @@ bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters[0])
 
 class CodeStringWriter {
 public:
-    explicit CodeStringWriter(TWordList& list) : list_(list), sounds_(list) {}
+    explicit CodeStringWriter(PhraseSounds& sounds) : list_(sounds.list()), sounds_(sounds) {}
 
     std::string run() {
         const auto& words = list_.words;
@@ -90,16 +90,17 @@ private:
     }
 
     TWordList& list_;
-    PhraseSounds sounds_;
+    PhraseSounds& sounds_;
     std::string out_;
     int depth_ = 0;
 };
 
 }  // namespace
 
-std::string renderCodeString(TWordList& list) {
+std::string renderCodeString(PhraseSounds& sounds) {
+    TWordList& list = sounds.list();
     for (std::size_t w = 0; w + 1 < list.words.size(); ++w) joinAtJunction(list, w);
-    return CodeStringWriter(list).run();
+    return CodeStringWriter(sounds).run();
 }
 
 }  // namespace nerq::transcription

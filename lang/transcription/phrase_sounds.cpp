@@ -2,13 +2,11 @@
 
 namespace nerq::transcription {
 
-PhraseSounds::PhraseSounds(TWordList& list) : list_(&list) {
-    // Sized once: growing entry by entry cost several allocations per view and word.
-    std::size_t count = 0;
-    for (const TWord& word : list.words)
-        for (const TSyllable& syllable : word.syllables) count += syllable.sounds.size();
-    entries_.reserve(count);
-    wordStart_.reserve(list.words.size() + 1);
+void PhraseSounds::rebuild(TWordList& list) {
+    list_ = &list;
+    // Cleared, not freed: a view reused across words soon allocates nothing.
+    entries_.clear();
+    wordStart_.clear();
     for (std::size_t w = 0; w < list.words.size(); ++w) {
         wordStart_.push_back(entries_.size());
         auto& syllables = list.words[w].syllables;

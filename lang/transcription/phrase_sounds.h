@@ -1,7 +1,8 @@
 #pragma once
 // A flat view of every sound of a word list in phrase order, with the word and syllable each
-// belongs to. The sound rules walk it across syllable and word boundaries. Built anew after a
-// rule adds or removes sounds; sounds may be changed through it freely.
+// belongs to. The sound rules walk it across syllable and word boundaries. One view serves a
+// whole pass and is rebuilt in place (keeping its buffers) only after sounds are removed;
+// sounds may be changed through it freely.
 #include <cstddef>
 #include <vector>
 
@@ -13,7 +14,12 @@ class PhraseSounds {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    explicit PhraseSounds(TWordList& list);
+    PhraseSounds() = default;
+    explicit PhraseSounds(TWordList& list) { rebuild(list); }
+
+    // Views `list` anew; call after adding or removing sounds or syllables.
+    void rebuild(TWordList& list);
+    TWordList& list() const { return *list_; }
 
     std::size_t size() const { return entries_.size(); }
     TPhonem& sound(std::size_t i) const { return *entries_[i].sound; }
@@ -40,6 +46,13 @@ public:
     std::size_t nextInWord(std::size_t i) const;
     std::size_t previousInWord(std::size_t i) const;
 
+    // One clear mark per sound, for a rule to mark the sounds it removes (eraseMarkedSounds);
+    // the buffer is the view's, so marking allocates nothing after the first words.
+    std::vector<bool>& clearedMarks() {
+        marks_.assign(entries_.size(), false);
+        return marks_;
+    }
+
     // Code of sound i, 0 for npos: lets the rules test neighbours that may be missing.
     Code codeAt(std::size_t i) const { return i < size() ? entries_[i].sound->code : Code{0}; }
 
@@ -53,9 +66,10 @@ private:
     };
     bool joined(std::size_t left, std::size_t right) const;
 
-    TWordList* list_;
+    TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
+    std::vector<bool> marks_;
 };
 
 }  // namespace nerq::transcription

@@ -7,8 +7,9 @@
 
 namespace nerq::transcription {
 
-void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked) {
+void eraseMarkedSounds(PhraseSounds& view, const std::vector<bool>& marked) {
     if (std::find(marked.begin(), marked.end(), true) == marked.end()) return;
+    TWordList& list = view.list();
     std::size_t index = 0;
     for (TWord& word : list.words) {
         for (TSyllable& syllable : word.syllables) {
@@ -24,6 +25,7 @@ void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked) {
         }
         std::erase_if(word.syllables, [](const TSyllable& s) { return s.sounds.empty(); });
     }
+    view.rebuild(list);
 }
 
 bool endsWordInitialPrefix(const PhraseSounds& sounds, std::size_t i,

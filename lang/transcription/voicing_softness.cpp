@@ -23,7 +23,7 @@ bool isAnyOf(Code c, std::initializer_list<Code> codes) {
 
 class VoicingAndSoftness {
 public:
-    explicit VoicingAndSoftness(TWordList& list) : list_(list), sounds_(list) {}
+    explicit VoicingAndSoftness(PhraseSounds& sounds) : list_(sounds.list()), sounds_(sounds) {}
 
     void run() {
         int voicing = kKeep;
@@ -217,12 +217,12 @@ private:
     }
 
     TWordList& list_;
-    PhraseSounds sounds_;
+    PhraseSounds& sounds_;
     int n_ = 0;
 };
 
 }  // namespace
 
-void assimilateVoicingAndSoftness(TWordList& list) { VoicingAndSoftness(list).run(); }
+void assimilateVoicingAndSoftness(PhraseSounds& sounds) { VoicingAndSoftness(sounds).run(); }
 
 }  // namespace nerq::transcription

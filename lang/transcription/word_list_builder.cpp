@@ -10,8 +10,9 @@
 
 namespace nerq::transcription {
 
-TWordList buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables) {
-    TWordList list;
+void buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables, TWordList& list,
+                   PhraseSounds& sounds) {
+    list = TWordList{};
     list.pass = pass;
     list.options = options;
     std::vector<WordToken> words = collectWordTokens(tokenize(text), list.option(kLowerCase));
@@ -25,9 +26,9 @@ TWordList buildWordList(std::string_view text, int pass, unsigned options, const
     adjustVowelsAfterConsonants(list);
     shiftStressToProclitics(list);
     stressUnstressedWords(list);
-    backInitialI(list);
-    runSoundRules(list);
-    return list;
+    sounds.rebuild(list);
+    backInitialI(sounds);
+    runSoundRules(sounds);
 }
 
 }  // namespace nerq::transcription
