@@ -1,5 +1,7 @@
 #include "lang/transcription/syllable_builder.h"
 
+#include <algorithm>
+
 #include "common/text/letter_class.h"
 #include "lang/transcription/syllable_division.h"
 
@@ -21,6 +23,9 @@ public:
     explicit SyllableReader(std::string_view text) : text_(text) {}
 
     std::vector<TSyllable> run() {
+        // Sized from the text: growing sound by sound cost several allocations per syllable.
+        syllables_.reserve(1 + std::size_t(std::count_if(text_.begin(), text_.end(), isBoundary)));
+        current_.sounds.reserve(bytesToBoundary(0));
         for (i_ = 0; i_ < text_.size(); ++i_) step(text_[i_]);
         if (!current_.sounds.empty()) syllables_.push_back(std::move(current_));
         for (TSyllable& syllable : syllables_)
@@ -91,6 +96,16 @@ private:
         current_.hyphenBoundary = hyphen;
         syllables_.push_back(std::move(current_));
         current_ = TSyllable{};
+        current_.sounds.reserve(bytesToBoundary(i_ + 1));
+    }
+
+    static bool isBoundary(char c) { return c == kBoundary || c == kHyphenBoundary; }
+
+    // The bytes from `from` to the next boundary: at most that many sounds follow in the syllable.
+    std::size_t bytesToBoundary(std::size_t from) const {
+        std::size_t end = from;
+        while (end < text_.size() && !isBoundary(text_[end])) ++end;
+        return end - from;
     }
 
     // The last sound read in the word, also across a boundary.
