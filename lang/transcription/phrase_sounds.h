@@ -28,11 +28,18 @@ public:
     std::size_t wordIndex(std::size_t i) const { return entries_[i].word; }
     std::size_t syllableIndex(std::size_t i) const { return entries_[i].syllableIndex; }
     std::size_t positionInSyllable(std::size_t i) const { return entries_[i].position; }
-    bool isLastSyllable(std::size_t i) const;
+    bool isLastSyllable(std::size_t i) const { return syllableIndex(i) + 1 == word(i).syllables.size(); }
 
-    // First and last sound of word w; npos for a word without sounds.
-    std::size_t firstOfWord(std::size_t w) const;
-    std::size_t lastOfWord(std::size_t w) const;
+    // First and last sound of word w; npos for a word without sounds. The rules ask for these
+    // and the neighbours below at nearly every sound, so they are inline.
+    std::size_t firstOfWord(std::size_t w) const {
+        if (w + 1 >= wordStart_.size() || wordStart_[w] == wordStart_[w + 1]) return npos;
+        return wordStart_[w];
+    }
+    std::size_t lastOfWord(std::size_t w) const {
+        if (w + 1 >= wordStart_.size() || wordStart_[w] == wordStart_[w + 1]) return npos;
+        return wordStart_[w + 1] - 1;
+    }
     bool firstInWord(std::size_t i) const { return firstOfWord(wordIndex(i)) == i; }
     bool lastInWord(std::size_t i) const { return lastOfWord(wordIndex(i)) == i; }
 
@@ -40,11 +47,23 @@ public:
     std::size_t next(std::size_t i) const { return i < size() && i + 1 < size() ? i + 1 : npos; }
     std::size_t previous(std::size_t i) const { return i > 0 && i <= size() ? i - 1 : npos; }
     // Neighbours in the same word or in a word bound to it; npos otherwise.
-    std::size_t nextBound(std::size_t i) const;
-    std::size_t previousBound(std::size_t i) const;
+    std::size_t nextBound(std::size_t i) const {
+        const std::size_t n = next(i);
+        return n != npos && joined(i, n) ? n : npos;
+    }
+    std::size_t previousBound(std::size_t i) const {
+        const std::size_t p = previous(i);
+        return p != npos && joined(p, i) ? p : npos;
+    }
     // The neighbour in the same word; npos otherwise.
-    std::size_t nextInWord(std::size_t i) const;
-    std::size_t previousInWord(std::size_t i) const;
+    std::size_t nextInWord(std::size_t i) const {
+        const std::size_t n = next(i);
+        return n != npos && wordIndex(n) == wordIndex(i) ? n : npos;
+    }
+    std::size_t previousInWord(std::size_t i) const {
+        const std::size_t p = previous(i);
+        return p != npos && wordIndex(p) == wordIndex(i) ? p : npos;
+    }
 
     // One clear mark per sound, for a rule to mark the sounds it removes (eraseMarkedSounds);
     // the buffer is the view's, so marking allocates nothing after the first words.
@@ -64,7 +83,12 @@ private:
         std::size_t syllableIndex;
         std::size_t position;
     };
-    bool joined(std::size_t left, std::size_t right) const;
+    // Sounds left and right stand in one word or in two bound neighbours.
+    bool joined(std::size_t left, std::size_t right) const {
+        const std::size_t a = wordIndex(left);
+        const std::size_t b = wordIndex(right);
+        return a == b || (b == a + 1 && list_->boundJunction(a));
+    }
 
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
