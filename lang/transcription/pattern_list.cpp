@@ -99,7 +99,7 @@ void TPatternList::buildIndex() {
     std::fill(std::begin(rootChildren_), std::end(rootChildren_), 0u);
     for (std::uint32_t r = 0; r < rules_.size(); ++r) {
         std::uint32_t node = 0;
-        for (const char c : rules_[r].literalPrefix()) {
+        for (const char c : rules_[r].letterKey().value_or(std::string())) {
             const auto byte = static_cast<unsigned char>(c);
             std::uint32_t next = child(node, byte);
             if (next == 0) {
@@ -112,7 +112,8 @@ void TPatternList::buildIndex() {
             }
             node = next;
         }
-        trie_[node].rules.push_back(r);
+        const bool anchored = rules_[r].startAnchor() || rules_[r].prefixAnchor();
+        (anchored ? trie_[node].anchoredRules : trie_[node].rules).push_back(r);
     }
 }
 
@@ -123,24 +124,28 @@ std::uint32_t TPatternList::child(std::uint32_t node, unsigned char byte) const 
     return 0;
 }
 
-// Every rule, with its position, whose literal prefix stands in the word where its anchor
-// allows; sorted in rule order, then by position, which is the order the rules apply in.
+// Every rule, with its position, whose letter key stands in the word where its anchor allows;
+// sorted in rule order, then by position, which is the order the rules apply in.
 void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
     out.clear();
     const std::size_t skip = prefixSkip(word);
     for (std::size_t position = 0; position < word.size(); ++position) {
+        const auto at32 = static_cast<std::uint32_t>(position);
+        const bool anchorsHere = position == 0 || position == skip;
         auto add = [&](std::uint32_t node) {
-            for (const std::uint32_t r : trie_[node].rules) {
+            for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
+            if (!anchorsHere) return;
+            for (const std::uint32_t r : trie_[node].anchoredRules) {
                 const TChangePattern& rule = rules_[r];
                 if (rule.startAnchor() && position != 0) continue;
                 if (rule.prefixAnchor() && position != skip) continue;
-                const auto maskStart = rule.prefixAnchor() ? 0u : static_cast<std::uint32_t>(position);
-                out.push_back({r, static_cast<std::uint32_t>(position), maskStart});
+                out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
             }
         };
         add(0);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
+            if (isStressCode(word[at])) continue;
             node = child(node, static_cast<unsigned char>(word[at]));
             if (node == 0) break;
             add(node);
