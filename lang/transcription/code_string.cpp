@@ -77,21 +77,23 @@ private:
     void writeSound(std::size_t i) {
         TPhonem& sound = sounds_.sound(i);
         if (sound.silent) return;
-        SoundForm form;
-        if (isVowelCode(sound.code)) form = writeVowel(list_, sounds_, i);
-        else form.text = writeConsonant(list_, sounds_, i);
-        if (form.bare) {
-            out_ += form.text;
+        form_.clear();
+        bool bare = false;
+        if (isVowelCode(sound.code)) bare = writeVowel(list_, sounds_, i, form_);
+        else writeConsonant(list_, sounds_, i, form_);
+        if (bare) {
+            out_ += form_;
             return;
         }
         if (sound.highlightStart && depth_++ == 0) out_ += kHighlightStart;
-        out_ += form.text;
+        out_ += form_;
         if (sound.highlightEnd && depth_ > 0 && --depth_ == 0) out_ += kHighlightEnd;
     }
 
     TWordList& list_;
     PhraseSounds& sounds_;
     std::string out_;
+    std::string form_;  // the sound being written, ahead of its highlight marker
     int depth_ = 0;
 };
 
