@@ -42,6 +42,7 @@ public:
 
     void run() {
         for (std::size_t w = list_.words.size(); w-- > 0;) walkWord(w);
+        if (merged_ == 0) return;  // most words: nothing to join or remove
         joinSpellings();
         std::vector<bool>& removed = sounds_.clearedMarks();
         for (std::size_t i = 0; i < sounds_.size(); ++i) removed[i] = takenBy_[i] != npos;
@@ -105,6 +106,7 @@ private:
         r.length = optionallyLong(left) ? kOptionallyLong : kLong;
         takenBy_[left] = right;
         --living_[syllableOf_[left]];
+        ++merged_;
     }
 
     // нн after the stress, with a hard first н, may be read short (длинный, сделанный). Of the
@@ -137,6 +139,7 @@ private:
     std::vector<std::size_t>& syllableOf_;
     std::vector<std::size_t>& living_;
     std::vector<std::string>& taken_;
+    std::size_t merged_ = 0;
 };
 
 }  // namespace

@@ -200,10 +200,7 @@ private:
     // The value becomes X's softness and that of a vowel after it. Half-softness before the last
     // sound of a word is dropped, except for the lone preposition с.
     int finish(std::size_t i, std::size_t r, int value, bool skipEnd = false) {
-        static const std::string s = cp1251("с");
-        const std::size_t w = sounds_.wordIndex(i);
-        const bool loneS = sounds_.firstOfWord(w) == sounds_.lastOfWord(w) && spelled(sounds_.sound(i), s);
-        if (!skipEnd && r != npos && sounds_.lastInWord(r) && value == kHalfSoft && !loneS) value = kHard;
+        if (!skipEnd && r != npos && value == kHalfSoft && sounds_.lastInWord(r) && !loneS(i)) value = kHard;
         sounds_.sound(i).softness = value;
         if (r == npos) return value;
         TPhonem& rs = sounds_.sound(r);
@@ -214,6 +211,13 @@ private:
             if (next != npos && sounds_.sound(next).vowel) sounds_.sound(next).softness = value;
         }
         return value;
+    }
+
+    // Sound i is a word of its own spelled с.
+    bool loneS(std::size_t i) const {
+        static const std::string s = cp1251("с");
+        const std::size_t w = sounds_.wordIndex(i);
+        return sounds_.firstOfWord(w) == sounds_.lastOfWord(w) && spelled(sounds_.sound(i), s);
     }
 
     TWordList& list_;
