@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/cyrillic_letters.h"
 #include "lang/transcription/phonetic_codes.h"
 #include "lang/transcription/rule_file.h"
 
@@ -71,6 +72,9 @@ struct TPatternList::Candidate {
 };
 
 std::size_t prefixSkip(std::string_view word) {
+    // Every prefix begins with б, н or о: other words are done with at their first letter.
+    if (word.empty() || (word[0] != text::cyr(U'б') && word[0] != text::cyr(U'н') && word[0] != text::cyr(U'о')))
+        return 0;
     static const std::string bez = cp1251("без"), bes = cp1251("бес"), nedo = cp1251("недо"),
                              ne = cp1251("не"), obez = cp1251("обез"), obes = cp1251("обес");
     if (word.starts_with(bez) || word.starts_with(bes)) return 3;
@@ -142,7 +146,7 @@ void TPatternList::collectCandidates(std::string_view word, std::vector<Candidat
                 out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
             }
         };
-        add(0);
+        if (!trie_[0].rules.empty() || !trie_[0].anchoredRules.empty()) add(0);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
             if (isStressCode(word[at])) continue;

@@ -1,7 +1,6 @@
 // Sound rule 4: voicing assimilation and softness, in one pass from the last sound of the
 // phrase to the first. Each sound takes the voicing its right neighbour passes on, then decides
 // its softness from that neighbour; a counter limits how far softness spreads to the left.
-#include <initializer_list>
 #include <string>
 
 #include "lang/transcription/phrase_sounds.h"
@@ -15,10 +14,10 @@ constexpr std::size_t npos = PhraseSounds::npos;
 
 enum Voicing { kKeep = 0, kVoice = 1, kDevoice = 2 };
 
-bool isAnyOf(Code c, std::initializer_list<Code> codes) {
-    for (Code k : codes)
-        if (c == k) return true;
-    return false;
+// Unrolled by the compiler: this runs at every sound of the phrase.
+template <Code... codes>
+bool isAnyOf(Code c) {
+    return ((c == codes) || ...);
 }
 
 class VoicingAndSoftness {
@@ -51,7 +50,7 @@ private:
         if (isVoicelessObstruent(x.code) && !x.vowel) return kDevoice;
         if (x.code == code::kV)
             return isVoicingTrigger(sounds_.codeAt(sounds_.nextBound(i))) ? kVoice : kKeep;
-        if (isAnyOf(x.code, {code::kSoftSign, code::kHardSign, code::kHardSep, code::kPercent}))
+        if (isAnyOf<code::kSoftSign, code::kHardSign, code::kHardSep, code::kPercent>(x.code))
             return incoming;
         return kKeep;
     }
@@ -65,7 +64,7 @@ private:
         if (rc == code::kOptSoft) return beforeOptionalSoftness(i, r);
         if (rc == code::kHardSep) return finish(i, r, kHard);
         if (x.silent) return right;
-        if (isAnyOf(x.code, {code::kJ, code::kGlide, code::kShLong, code::kShch, code::kCh, code::kTch})) {
+        if (isAnyOf<code::kJ, code::kGlide, code::kShLong, code::kShch, code::kCh, code::kTch>(x.code)) {
             n_ = 0;
             return finish(i, r, kSoft);
         }
@@ -172,13 +171,13 @@ private:
             if (rc == kN) return after(i, lr) ? partial(right) : copy(right);
         } else if (xc == kN) {
             if (rc == kB || rc == kP) return partial(right);
-            if (isAnyOf(rc, {kD, kN, kS, kT, kZ, kShch, kCh})) {
+            if (isAnyOf<kD, kN, kS, kT, kZ, kShch, kCh>(rc)) {
                 const int value = copy(right);
                 ++n_;
                 return value;
             }
         } else if (xc == kS || xc == kZ) {
-            if (isAnyOf(rc, {kB, kF, kL, kM, kP, kV})) return partial(right);
+            if (isAnyOf<kB, kF, kL, kM, kP, kV>(rc)) return partial(right);
             if (rc == kD || rc == kS || rc == kZ) return copy(right);
             if (rc == kN || rc == kT) return after(i, lr) ? partial(right) : copy(right);
             if (rc == kHardSign) return beforeHardSign();
@@ -189,7 +188,7 @@ private:
             const std::size_t vowel = sounds_.nextBound(r);
             ++n_;
             return sounds_.codeAt(sounds_.nextBound(vowel)) == kJ ? kHalfSoft : kSoft;
-        } else if (isAnyOf(xc, {kB, kF, kG, kK, kL, kM, kP, kR, kX})) {
+        } else if (isAnyOf<kB, kF, kG, kK, kL, kM, kP, kR, kX>(xc)) {
             if (rc == xc) return copy(right);
         } else if (xc != kVoicedVelar) {
             return kHard;  // ж ш ц and the merged sounds
