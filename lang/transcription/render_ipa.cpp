@@ -55,6 +55,7 @@ public:
     explicit IpaWriter(bool plain) : plain_(plain) {}
 
     std::string render(std::string_view code) && {
+        out_.reserve(code.size() + code.size() / 2);  // a few signs grow into longer text
         for (std::size_t i = 0; i < code.size();) i = step(code, i);
         return removeDuplicateReadings(std::move(out_));
     }

@@ -18,9 +18,13 @@ Code soundCode(char letter) {
     return letterCode(letter);
 }
 
+constexpr std::size_t kKeptSyllables = 256;
+constexpr std::size_t kKeptLists = 64;
+
 class SyllableReader {
 public:
-    explicit SyllableReader(std::string_view text) : text_(text) {}
+    SyllableReader(std::string_view text, SyllableStore& store)
+        : text_(text), store_(store), current_(store.takeSyllable()), syllables_(store.takeList()) {}
 
     std::vector<TSyllable> run() {
         // Sized from the text: growing sound by sound cost several allocations per syllable.
@@ -95,7 +99,7 @@ private:
         current_.closed = true;
         current_.hyphenBoundary = hyphen;
         syllables_.push_back(std::move(current_));
-        current_ = TSyllable{};
+        current_ = store_.takeSyllable();
         current_.sounds.reserve(bytesToBoundary(i_ + 1));
     }
 
@@ -122,6 +126,7 @@ private:
     }
 
     std::string_view text_;
+    SyllableStore& store_;
     std::size_t i_ = 0;
     TSyllable current_;
     std::vector<TSyllable> syllables_;
@@ -130,10 +135,40 @@ private:
 
 }  // namespace
 
-std::vector<TSyllable> buildSyllables(std::string_view text) { return SyllableReader(text).run(); }
+void SyllableStore::recycle(TWordList& list) {
+    for (TWord& word : list.words) {
+        for (TSyllable& syllable : word.syllables) {
+            if (syllables_.size() >= kKeptSyllables) break;
+            syllables_.push_back(std::move(syllable));
+        }
+        if (lists_.size() < kKeptLists) lists_.push_back(std::move(word.syllables));
+    }
+}
 
-void buildSyllables(TWordList& list) {
-    for (TWord& word : list.words) word.syllables = buildSyllables(word.text);
+TSyllable SyllableStore::takeSyllable() {
+    TSyllable syllable;
+    if (syllables_.empty()) return syllable;
+    syllable.sounds = std::move(syllables_.back().sounds);
+    syllables_.pop_back();
+    syllable.sounds.clear();
+    return syllable;
+}
+
+std::vector<TSyllable> SyllableStore::takeList() {
+    if (lists_.empty()) return {};
+    std::vector<TSyllable> list = std::move(lists_.back());
+    lists_.pop_back();
+    list.clear();
+    return list;
+}
+
+std::vector<TSyllable> buildSyllables(std::string_view text) {
+    SyllableStore store;
+    return SyllableReader(text, store).run();
+}
+
+void buildSyllables(TWordList& list, SyllableStore& store) {
+    for (TWord& word : list.words) word.syllables = SyllableReader(word.text, store).run();
     std::erase_if(list.words, [](const TWord& word) { return !word.hasSounds(); });
 }
 

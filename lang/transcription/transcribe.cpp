@@ -8,23 +8,16 @@
 namespace nerq::transcription {
 namespace {
 
-// What one pass builds, kept per thread from call to call so that the view's buffers are
-// allocated once rather than for every word.
-struct PassWorkspace {
-    TWordList list;
-    PhraseSounds sounds;
-};
-
 std::string runPass(std::string_view text, int pass, unsigned options, const RuleTables& tables,
                     PassWorkspace& workspace) {
-    buildWordList(text, pass, options, tables, workspace.list, workspace.sounds);
+    buildWordList(text, pass, options, tables, workspace);
     return renderCodeString(workspace.sounds);
 }
 
 }  // namespace
 
 Transcription transcribeWithOptions(std::string_view text, unsigned options, const RuleTables& tables) {
-    thread_local PassWorkspace workspace;
+    thread_local PassWorkspace workspace;  // one per thread: calls may come from several
     Transcription result;
     result.code = runPass(text, 1, options, tables, workspace);
     result.notes = std::move(workspace.list.notes);

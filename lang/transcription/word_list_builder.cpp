@@ -10,8 +10,11 @@
 
 namespace nerq::transcription {
 
-void buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables, TWordList& list,
-                   PhraseSounds& sounds) {
+void buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables,
+                   PassWorkspace& workspace) {
+    TWordList& list = workspace.list;
+    PhraseSounds& sounds = workspace.sounds;
+    workspace.syllables.recycle(list);
     list = TWordList{};
     list.pass = pass;
     list.options = options;
@@ -22,7 +25,7 @@ void buildWordList(std::string_view text, int pass, unsigned options, const Rule
     unbindEllipses(list);
     joinHyphenatedWords(list);
     stressUnmarkedWords(list);
-    buildSyllables(list);
+    buildSyllables(list, workspace.syllables);
     adjustVowelsAfterConsonants(list);
     shiftStressToProclitics(list);
     stressUnstressedWords(list);
