@@ -29,13 +29,14 @@ public:
     }
 
 private:
-    std::string stressSign(int mark) const {
+    void writeStressSign(int mark) {
         switch (mark) {
-            case kSecondary: return {char(code::kSecondaryStress)};
-            case kMain: return {char(code::kStress)};
+            case kSecondary: out_ += char(code::kSecondaryStress); return;
+            case kMain: out_ += char(code::kStress); return;
             case kSecondReadingMain:
-                return {char(list_.option(kSecondStressByte) ? code::kSecondReadingStress : code::kStress)};
-            default: return {};
+                out_ += char(list_.option(kSecondStressByte) ? code::kSecondReadingStress : code::kStress);
+                return;
+            default: return;
         }
     }
 
@@ -47,15 +48,15 @@ private:
         const bool carriesNext = list_.boundJunction(w) && list_.words[w + 1].syllables.front().degree == 3;
         std::size_t i = sounds_.firstOfWord(w);
         for (std::size_t s = 0; s < word.syllables.size(); ++s) {
-            if (s > 0 || !boundLeft) out_ += stressSign(word.syllables[s].stressMark);
+            if (s > 0 || !boundLeft) writeStressSign(word.syllables[s].stressMark);
             const std::size_t count = word.syllables[s].sounds.size();
             const bool last = s + 1 == word.syllables.size();
             const std::size_t signAt = last && carriesNext ? signPosition(word.syllables[s], i) : count + 1;
             for (std::size_t k = 0; k < count; ++k, ++i) {
-                if (k == signAt) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+                if (k == signAt) writeStressSign(list_.words[w + 1].syllables.front().stressMark);
                 writeSound(i);
             }
-            if (signAt == count) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+            if (signAt == count) writeStressSign(list_.words[w + 1].syllables.front().stressMark);
         }
     }
 
