@@ -1,5 +1,7 @@
 #include "lang/transcription/spelling_pass.h"
 
+#include <algorithm>
+
 #include "common/text/case_map.h"
 
 namespace nerq::transcription {
@@ -45,7 +47,8 @@ std::vector<WordToken> glue(std::vector<WordToken> words) {
 // Nothing to split, glue or drop: the common case keeps its tokens without copying them.
 bool needsSplitOrGlue(const std::vector<WordToken>& words) {
     for (const WordToken& word : words)
-        if (word.text.empty() || word.text.back() == '_' || word.text.find_first_of("*|") != std::string::npos)
+        if (word.text.empty() || word.text.back() == '_' ||
+            std::any_of(word.text.begin(), word.text.end(), [](char c) { return c == '*' || c == '|'; }))
             return true;
     return false;
 }
