@@ -67,12 +67,11 @@ private:
         // ё carries the main stress unless a mark says otherwise.
         if ((letter == '\xB8' || letter == '\xA8') && current_.stressMark == kNoStress)
             current_.stressMark = kMain;
-        TPhonem sound;
+        TPhonem& sound = current_.sounds.emplace_back();  // made in place, not moved in
         sound.letters.assign(1, letter);
         sound.stress = current_.stressMark;
         sound.highlightStart = pendingHighlight_;
         pendingHighlight_ = false;
-        current_.sounds.push_back(std::move(sound));
     }
 
     void highlight(char digit) {
