@@ -31,13 +31,19 @@ int compareEntry(const audio::TAudioSeg& entry, std::string_view entryKey, std::
 void KeyLookup::reset(std::vector<std::uint8_t> available, IndexPath indexPath) {
     available_ = std::move(available);
     indexPath_ = std::move(indexPath);
+    pathKnown_.reset();
     cache_.clear();
     current_ = 0;
     continuation_ = 0;
 }
 
 std::shared_ptr<const ParsedIndex> KeyLookup::readIndex(std::uint8_t indexByte) {
-    const auto path = indexPath_ ? indexPath_(indexByte) : std::nullopt;
+    // The path of an index byte stays the same while the dictionary is open: asked for once.
+    if (!pathKnown_[indexByte]) {
+        paths_[indexByte] = indexPath_ ? indexPath_(indexByte) : std::nullopt;
+        pathKnown_[indexByte] = true;
+    }
+    const auto& path = paths_[indexByte];
     return path ? cache_.load(*path) : nullptr;
 }
 
@@ -105,7 +111,8 @@ void KeyLookup::failAtUnreadableEntry(const ParsedIndex& index) {
 
 bool KeyLookup::findExact(const ParsedIndex& index, const Query& q, audio::TAudioSeg& entry, LookupState& state) {
     const auto& groups = (q.options & kAccentTolerant) ? index.byTolerantBase : index.byBase;
-    for (const std::uint32_t number : groups.find(baseLetters(q.key, q.charset))) {
+    baseLetters(q.key, q.charset, letters_);
+    for (const std::uint32_t number : groups.find(letters_)) {
         if (!qualifies(index.entries[number].seg, q)) continue;
         take(index, number, entry, state);
         return true;
@@ -128,6 +135,9 @@ bool KeyLookup::qualifies(const audio::TAudioSeg& candidate, const Query& q) con
     const bool lowerBound = (q.options & kLowerBound) != 0;
     if (!lowerBound && candidate.charset != q.charset) return false;
     if (q.speaker != kAnySpeaker && candidate.speaker != q.speaker) return false;
+    // Identical bytes in the same character set are equal on every level: the common exact
+    // look-up needs no collation.
+    if (!lowerBound && !(q.options & kAccentTolerant) && candidate.key == q.key) return true;
     // The stored key itself unless the look-up is accent-tolerant: no copy per candidate.
     const int order = (q.options & kAccentTolerant)
                           ? compareEntry(candidate, accentTolerantKey(candidate.key), q.key, q.options, q.charset)

@@ -2,6 +2,8 @@
 // Finding entries of a talking dictionary by key. The look-up keeps the current index byte and
 // the position just after the last entry found, so that a continuation look-up can walk on
 // through the same index file entry by entry.
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,6 +66,9 @@ private:
 
     std::vector<std::uint8_t> available_{255};
     IndexPath indexPath_;
+    std::array<std::optional<std::string>, 256> paths_;  // by index byte, once asked for
+    std::bitset<256> pathKnown_;
+    std::string letters_;  // base letters of the key being looked up, kept from call to call
     std::uint8_t current_ = 0;
     std::size_t continuation_ = 0;
     IndexCache cache_;

@@ -10,13 +10,18 @@
 
 namespace nerq::speech {
 
-std::string baseLetters(std::string_view key, int charset) {
-    std::string letters;
+void baseLetters(std::string_view key, int charset, std::string& letters) {
+    letters.clear();
     text::PrimaryReader reader(key, charset);
     for (int value = reader.next(); value != 0; value = reader.next()) {
         letters += static_cast<char>(value & 0xFF);
         letters += static_cast<char>((value >> 8) & 0xFF);
     }
+}
+
+std::string baseLetters(std::string_view key, int charset) {
+    std::string letters;
+    baseLetters(key, charset, letters);
     return letters;
 }
 
@@ -42,29 +47,43 @@ std::shared_ptr<const ParsedIndex> parseIndex(std::string data) {
     return index;
 }
 
+std::shared_ptr<const ParsedIndex> IndexCache::remember(const std::string& path,
+                                                        std::shared_ptr<const ParsedIndex> index,
+                                                        std::uint64_t changeCount) {
+    // Only a path inotify follows: the count tells nothing of the others.
+    if (watch_.follows(path)) last_ = {path, index, changeCount};
+    else last_ = {};
+    return index;
+}
+
 std::shared_ptr<const ParsedIndex> IndexCache::load(const std::string& path) {
+    // Taken before anything is looked at: a change seen from now on makes the count differ.
+    const std::uint64_t count = watch_.changeCount();
+    if (last_.index && count == last_.changeCount && path == last_.path) return last_.index;
     if (const auto found = files_.find(path); found != files_.end() && !watch_.mayHaveChanged(path))
-        return found->second.index;
+        return remember(path, found->second.index, count);
     // Watched before it is looked at: a change made from now on is seen by the next call.
     watch_.watch(path);
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         files_.erase(path);
+        last_ = {};
         return nullptr;
     }
     const Stamp stamp{info.st_size, std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                       std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
     if (const auto found = files_.find(path); found != files_.end() && found->second.stamp == stamp)
-        return found->second.index;
+        return remember(path, found->second.index, count);
     auto data = tryReadWholeFile(path);
     if (!data) {
         files_.erase(path);
+        last_ = {};
         return nullptr;
     }
     if (files_.size() >= kMaxFiles) clear();
     auto index = parseIndex(std::move(*data));
     files_[path] = {stamp, index};
-    return index;
+    return remember(path, index, count);
 }
 
 }  // namespace nerq::speech

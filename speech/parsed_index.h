@@ -32,6 +32,8 @@ struct ParsedIndex {
 
 // The base letters (the first comparison level) of a key, as a byte string.
 std::string baseLetters(std::string_view key, int charset);
+// The same into `letters`, whose buffer is reused.
+void baseLetters(std::string_view key, int charset, std::string& letters);
 
 std::shared_ptr<const ParsedIndex> parseIndex(std::string data);
 
@@ -44,6 +46,7 @@ public:
     void clear() {
         files_.clear();
         watch_.clear();
+        last_ = {};
     }
 
 private:
@@ -56,8 +59,19 @@ private:
         Stamp stamp;
         std::shared_ptr<const ParsedIndex> index;
     };
+    // The file answered last, while nothing watched changed since: most look-ups ask for the
+    // same index file again and again.
+    struct LastAnswer {
+        std::string path;
+        std::shared_ptr<const ParsedIndex> index;
+        std::uint64_t changeCount = 0;
+    };
+    std::shared_ptr<const ParsedIndex> remember(const std::string& path, std::shared_ptr<const ParsedIndex> index,
+                                                std::uint64_t changeCount);
+
     static constexpr std::size_t kMaxFiles = 512;  // more than one dictionary's worth
     std::unordered_map<std::string, Cached> files_;
+    LastAnswer last_;
     platform::FileWatch watch_;
 };
 

@@ -8,11 +8,11 @@
 
 namespace nerq::transcription {
 
-void mergeAffricates(TWordList& list) {
+void mergeAffricates(PhraseSounds& sounds) {
     static const std::string pred = cp1251("пред"), med = cp1251("мед"), pod = cp1251("под"),
                              stud = cp1251("студ"), ot = cp1251("от");
-    PhraseSounds sounds(list);
-    std::vector<bool> removed(sounds.size(), false);
+    std::vector<bool>& removed = sounds.clearedMarks();
+    bool merged = false;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         TPhonem& x = sounds.sound(i);
         if (removed[i] || (x.code != code::kT && x.code != code::kD)) continue;
@@ -25,12 +25,13 @@ void mergeAffricates(TWordList& list) {
             x.letters += sounds.sound(next).letters + sounds.sound(afterNext).letters;
             x.highlightEnd = x.highlightEnd || sounds.sound(afterNext).highlightEnd;
             removed[next] = removed[afterNext] = true;
+            merged = true;
         } else if (sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT) {
             // Read literally: the т or д before ц must itself follow a т.
             x.code = code::kTsMerged;
         }
     }
-    eraseMarkedSounds(list, removed);
+    if (merged) eraseMarkedSounds(sounds, removed);
 }
 
 }  // namespace nerq::transcription

@@ -12,9 +12,7 @@ constexpr char kAnyStress = '!';
 constexpr char kOptionalStress = '"';
 constexpr char kSecondaryStress = '\xB0';  // °
 constexpr char kNoChange[] = "\xB0";
-constexpr char kCaptureSigns[] = {kAnyStress, kOptionalStress, kSecondaryStress, '\0'};
 
-bool isStressCode(char c) { return c == '\x19' || c == '\x1A' || c == '\x1C'; }
 bool isCaptureSign(char c) { return c == kAnyStress || c == kOptionalStress || c == kSecondaryStress; }
 
 // The part of `field` after the delimiter at `at`, up to the other delimiter or the end.
@@ -114,9 +112,13 @@ std::size_t TChangePattern::weight() const {
     return 2 * match_.size() + (startAnchor_ ? 1 : 0) + (endAnchor_ ? 1 : 0);
 }
 
-std::string_view TChangePattern::literalPrefix() const {
-    const std::string_view text = match_;
-    return text.substr(0, std::min(text.size(), text.find_first_of(kCaptureSigns)));
+std::optional<std::string> TChangePattern::letterKey() const {
+    std::string key;
+    for (const char c : match_) {
+        if (isStressCode(c)) return std::nullopt;
+        if (!isCaptureSign(c)) key += c;
+    }
+    return key;
 }
 
 std::optional<std::size_t> TChangePattern::matchLength(std::string_view word, std::size_t position,

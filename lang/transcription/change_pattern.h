@@ -48,8 +48,10 @@ public:
     // 2 × length of the match text, plus one for each of the start and end anchors.
     std::size_t weight() const;
 
-    // The bytes a match must begin with: the match text up to its first capture sign.
-    std::string_view literalPrefix() const;
+    // The letters of the match text without its capture signs: a match covers them in this
+    // order with nothing but stress codes between them. nullopt when the match text holds a
+    // stress code of its own, which such a key cannot stand for.
+    std::optional<std::string> letterKey() const;
 
     // The length of the match starting at `position` of `word`: every byte it covers must be
     // blank in `mask` (same length as the word), and an end-anchored rule must end at the
@@ -77,6 +79,9 @@ private:
     bool endAnchor_ = false;
     bool prefixAnchor_ = false;
 };
+
+// 0x19, 0x1A and 0x1C: the stress codes of a prepared word.
+inline bool isStressCode(char c) { return c == '\x19' || c == '\x1A' || c == '\x1C'; }
 
 // Compares `pattern` with `word` from `position` with the capturing signs; returns the number
 // of bytes of `word` it covers. A non-empty mask must be blank at each of them.

@@ -1,5 +1,7 @@
 #include "lang/transcription/clitic_list.h"
 
+#include <algorithm>
+
 #include "lang/transcription/rule_file.h"
 
 namespace nerq::transcription {
@@ -18,6 +20,13 @@ std::string withoutMarkers(std::string_view word) {
     return out;
 }
 
+std::size_t codeFreeLength(std::string_view word) {
+    std::size_t length = 0;
+    for (char c : word)
+        if (!isCode(c)) ++length;
+    return length;
+}
+
 }  // namespace
 
 std::string withoutCodes(std::string_view word) {
@@ -33,21 +42,27 @@ void TKlitikaList::load(const std::vector<std::string>& lines) {
         const std::vector<std::string> fields = splitFields(line);
         if (fields.size() > 1) {
             pairs_.emplace(fields[0], fields[1]);
+            longestFirst_ = std::max(longestFirst_, fields[0].size());
         } else if (line.back() == '#') {
             words_.emplace(line.substr(0, line.size() - 1), true);
+            longestWord_ = std::max(longestWord_, line.size() - 1);
         } else {
             words_.emplace(line, false);
+            longestWord_ = std::max(longestWord_, line.size());
         }
     }
 }
 
+// Most words are longer than any clitic: they are turned away without building a key.
 TKlitikaList::Entry TKlitikaList::find(std::string_view word) const {
+    if (codeFreeLength(word) > longestWord_) return {};
     const auto it = words_.find(withoutCodes(word));
     if (it == words_.end()) return {};
     return {true, it->second};
 }
 
 bool TKlitikaList::isPair(std::string_view word, std::string_view next) const {
+    if (codeFreeLength(word) > longestFirst_) return false;
     const auto [from, to] = pairs_.equal_range(withoutCodes(word));
     const std::string second = withoutCodes(next);
     for (auto it = from; it != to; ++it)
@@ -56,11 +71,17 @@ bool TKlitikaList::isPair(std::string_view word, std::string_view next) const {
 }
 
 void TSchwaList::load(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        if (!ignored(line)) words_.emplace(line, true);
+    for (const std::string& line : lines) {
+        if (ignored(line)) continue;
+        words_.emplace(line, true);
+        longest_ = std::max(longest_, line.size());
+    }
 }
 
 bool TSchwaList::contains(std::string_view word) const {
+    // A marker with its byte takes two bytes off the key; a word still too long is not listed.
+    const auto markers = std::size_t(std::count(word.begin(), word.end(), '\x40'));
+    if (codeFreeLength(word) > longest_ + 2 * markers) return false;
     return words_.contains(withoutMarkers(withoutCodes(word)));
 }
 

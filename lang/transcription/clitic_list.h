@@ -30,6 +30,8 @@ public:
 private:
     std::unordered_map<std::string, bool> words_;  // word → keeps final devoicing
     std::multimap<std::string, std::string> pairs_;
+    std::size_t longestWord_ = 0;   // a longer word is none of words_
+    std::size_t longestFirst_ = 0;  // nor the first word of a pair
 };
 
 // EAsSchwa.txt: words whose final е is a schwa, one per line.
@@ -42,6 +44,7 @@ public:
 
 private:
     std::unordered_map<std::string, bool> words_;
+    std::size_t longest_ = 0;  // a longer word is none of words_
 };
 
 }  // namespace nerq::transcription

@@ -29,11 +29,14 @@ void simplifyAt(PhraseSounds& sounds, std::size_t i) {
     static const std::string ras = cp1251("рас"), raz = cp1251("раз"), bes = cp1251("бес"),
                              bez = cp1251("без"), is = cp1251("ис"), iz = cp1251("из");
     TPhonem& x = sounds.sound(i);
+    using namespace code;
+    // Only these sounds start a cluster below; the rest are passed at once.
+    const Code c = x.code;
+    if (c != kS && c != kZ && c != kT && c != kV && c != kF && c != kTsMerged) return;
     const std::size_t r = nextSound(sounds, i);
     if (x.silent || r == npos) return;
     TPhonem& right = sounds.sound(r);
     const Code after = sounds.codeAt(sounds.nextBound(r));
-    using namespace code;
     if ((x.code == kS || x.code == kZ) && (right.code == kSh || right.code == kShch)) {
         if (endsWordInitialPrefix(sounds, i, {ras, raz, bes, bez, is, iz})) return;
         x.silent = true;
@@ -58,8 +61,8 @@ void simplifyAt(PhraseSounds& sounds, std::size_t i) {
 
 }  // namespace
 
-void simplifyClusters(TWordList& list) {
-    PhraseSounds sounds(list);
+void simplifyClusters(PhraseSounds& sounds) {
+    const TWordList& list = sounds.list();
     for (std::size_t w = list.words.size(); w-- > 0;) {
         const std::size_t first = sounds.firstOfWord(w);
         if (first == npos) continue;

@@ -22,6 +22,6 @@ std::string colourMarkers(std::string_view code, bool colours);
 
 // Drops every reading (separated by " / ") equal to an earlier one; a leading "[" and a
 // trailing "]" are kept around the result.
-std::string removeDuplicateReadings(std::string_view text);
+std::string removeDuplicateReadings(std::string text);
 
 }  // namespace nerq::transcription

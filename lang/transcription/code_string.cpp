@@ -16,7 +16,7 @@ bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters[0])
 
 class CodeStringWriter {
 public:
-    explicit CodeStringWriter(TWordList& list) : list_(list), sounds_(list) {}
+    explicit CodeStringWriter(PhraseSounds& sounds) : list_(sounds.list()), sounds_(sounds) {}
 
     std::string run() {
         const auto& words = list_.words;
@@ -29,13 +29,14 @@ public:
     }
 
 private:
-    std::string stressSign(int mark) const {
+    void writeStressSign(int mark) {
         switch (mark) {
-            case kSecondary: return {char(code::kSecondaryStress)};
-            case kMain: return {char(code::kStress)};
+            case kSecondary: out_ += char(code::kSecondaryStress); return;
+            case kMain: out_ += char(code::kStress); return;
             case kSecondReadingMain:
-                return {char(list_.option(kSecondStressByte) ? code::kSecondReadingStress : code::kStress)};
-            default: return {};
+                out_ += char(list_.option(kSecondStressByte) ? code::kSecondReadingStress : code::kStress);
+                return;
+            default: return;
         }
     }
 
@@ -47,15 +48,15 @@ private:
         const bool carriesNext = list_.boundJunction(w) && list_.words[w + 1].syllables.front().degree == 3;
         std::size_t i = sounds_.firstOfWord(w);
         for (std::size_t s = 0; s < word.syllables.size(); ++s) {
-            if (s > 0 || !boundLeft) out_ += stressSign(word.syllables[s].stressMark);
+            if (s > 0 || !boundLeft) writeStressSign(word.syllables[s].stressMark);
             const std::size_t count = word.syllables[s].sounds.size();
             const bool last = s + 1 == word.syllables.size();
             const std::size_t signAt = last && carriesNext ? signPosition(word.syllables[s], i) : count + 1;
             for (std::size_t k = 0; k < count; ++k, ++i) {
-                if (k == signAt) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+                if (k == signAt) writeStressSign(list_.words[w + 1].syllables.front().stressMark);
                 writeSound(i);
             }
-            if (signAt == count) out_ += stressSign(list_.words[w + 1].syllables.front().stressMark);
+            if (signAt == count) writeStressSign(list_.words[w + 1].syllables.front().stressMark);
         }
     }
 
@@ -77,29 +78,32 @@ private:
     void writeSound(std::size_t i) {
         TPhonem& sound = sounds_.sound(i);
         if (sound.silent) return;
-        SoundForm form;
-        if (isVowelCode(sound.code)) form = writeVowel(list_, sounds_, i);
-        else form.text = writeConsonant(list_, sounds_, i);
-        if (form.bare) {
-            out_ += form.text;
+        form_.clear();
+        bool bare = false;
+        if (isVowelCode(sound.code)) bare = writeVowel(list_, sounds_, i, form_);
+        else writeConsonant(list_, sounds_, i, form_);
+        if (bare) {
+            out_ += form_;
             return;
         }
         if (sound.highlightStart && depth_++ == 0) out_ += kHighlightStart;
-        out_ += form.text;
+        out_ += form_;
         if (sound.highlightEnd && depth_ > 0 && --depth_ == 0) out_ += kHighlightEnd;
     }
 
     TWordList& list_;
-    PhraseSounds sounds_;
+    PhraseSounds& sounds_;
     std::string out_;
+    std::string form_;  // the sound being written, ahead of its highlight marker
     int depth_ = 0;
 };
 
 }  // namespace
 
-std::string renderCodeString(TWordList& list) {
+std::string renderCodeString(PhraseSounds& sounds) {
+    TWordList& list = sounds.list();
     for (std::size_t w = 0; w + 1 < list.words.size(); ++w) joinAtJunction(list, w);
-    return CodeStringWriter(list).run();
+    return CodeStringWriter(sounds).run();
 }
 
 }  // namespace nerq::transcription

@@ -3,12 +3,12 @@
 // sound in its written form, the separators between the words.
 #include <string>
 
-#include "lang/transcription/word_model.h"
+#include "lang/transcription/phrase_sounds.h"
 
 namespace nerq::transcription {
 
-// Applies the junction rule at every bound junction, then writes the words; trailing blanks
-// are removed. Writing may ask for a second reading (list.secondReading).
-std::string renderCodeString(TWordList& list);
+// Applies the junction rule at every bound junction, then writes the words of the list `sounds`
+// views; trailing blanks are removed. Writing may ask for a second reading (list.secondReading).
+std::string renderCodeString(PhraseSounds& sounds);
 
 }  // namespace nerq::transcription

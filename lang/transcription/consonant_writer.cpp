@@ -10,19 +10,28 @@ namespace {
 
 constexpr std::size_t npos = PhraseSounds::npos;
 
-std::string codeText(CodeText written) { return std::string(written.view()); }
-
-std::string lengthSign(const TWordList& list, const TPhonem& sound) {
+void lengthSign(const TWordList& list, const TPhonem& sound, std::string& out) {
     switch (sound.length) {
-        case kHalfLong: return list.option(kVowelSigns) ? ";" : "";
-        case kLong: return sound.code == code::kTsMerged ? "" : ":";
-        case kOptionallyLong: return "(:)";
-        default: return "";
+        case kHalfLong:
+            if (list.option(kVowelSigns)) out += ';';
+            return;
+        case kLong:
+            if (sound.code != code::kTsMerged) out += ':';
+            return;
+        case kOptionallyLong: out += "(:)"; return;
+        default: return;
     }
 }
 
-std::string signs(const TWordList& list, const TPhonem& sound) {
-    return softnessSign(list, sound) + lengthSign(list, sound);
+void signs(const TWordList& list, const TPhonem& sound, std::string& out) {
+    softnessSign(list, sound, out);
+    lengthSign(list, sound, out);
+}
+
+// The glyph text, then the softness and length signs.
+void withSigns(const TWordList& list, const TPhonem& sound, std::string_view glyph, std::string& out) {
+    out += glyph;
+    signs(list, sound, out);
 }
 
 // The next sound of the word or a bound next word (one phonetic unit, no pause between),
@@ -35,7 +44,7 @@ std::size_t nextPast(const PhraseSounds& sounds, std::size_t i, std::initializer
 }
 
 // A sonorant in its normal glyph or its variant (devoiced or syllabic-like), by its kind.
-std::string sonorant(TWordList& list, const TPhonem& sound, Code normal, Code variant) {
+void sonorant(TWordList& list, const TPhonem& sound, Code normal, Code variant, std::string& out) {
     const bool pass1 = list.pass == 1;
     Code written = normal;
     switch (sound.sonorantKind) {
@@ -45,23 +54,23 @@ std::string sonorant(TWordList& list, const TPhonem& sound, Code normal, Code va
         default: break;
     }
     if (sound.sonorantKind == 1 || sound.sonorantKind == 2) list.requestSecondReading();
-    return std::string(1, char(written)) + signs(list, sound);
+    out += char(written);
+    signs(list, sound, out);
 }
 
-std::string release(const PhraseSounds& sounds, std::size_t i) {
+void release(const PhraseSounds& sounds, std::size_t i, std::string& out) {
     const Code next = sounds.codeAt(nextPast(sounds, i, {code::kPercent, code::kSoftSign, code::kOptSoft}));
-    if (next == code::kL || next == code::kHardL) return {char(code::kLateralRelease)};
-    if (next == code::kN) return {char(code::kNasalRelease)};
-    return {};
+    if (next == code::kL || next == code::kHardL) out += char(code::kLateralRelease);
+    else if (next == code::kN) out += char(code::kNasalRelease);
 }
 
 // й is a full j before the stressed vowel of its syllable, else the glide "1".
-std::string shortI(const PhraseSounds& sounds, std::size_t i) {
+char shortI(const PhraseSounds& sounds, std::size_t i) {
     const std::size_t n = sounds.next(i);
     const bool stressedNext = n != npos && sounds.syllableIndex(n) == sounds.syllableIndex(i) &&
                               sounds.wordIndex(n) == sounds.wordIndex(i) &&
                               sounds.sound(n).stress != kNoStress;
-    return stressedNext ? "j" : "1";
+    return stressedNext ? 'j' : '1';
 }
 
 // A soft р between a voiced obstruent and a voiceless one may lose its voice: a second reading.
@@ -77,45 +86,52 @@ void markDevoicedR(TWordList& list, const PhraseSounds& sounds, std::size_t i) {
 
 }  // namespace
 
-std::string softnessSign(const TWordList& list, const TPhonem& sound) {
+void softnessSign(const TWordList& list, const TPhonem& sound, std::string& out) {
     const Code c = sound.code;
-    if (c == code::kGlide || c == code::kJ || c == code::kShch || c == code::kCh || c == code::kTch)
-        return {};
-    if (sound.softness == kSoft) return codeText("<FF>");
-    if (sound.softness == kHalfSoft && list.pass == 1) return codeText("<AB><FF><BB>");
-    return {};
+    if (c == code::kGlide || c == code::kJ || c == code::kShch || c == code::kCh || c == code::kTch) return;
+    if (sound.softness == kSoft) out += CodeText("<FF>").view();
+    else if (sound.softness == kHalfSoft && list.pass == 1) out += CodeText("<AB><FF><BB>").view();
 }
 
-std::string writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i) {
+void writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i, std::string& out) {
     TPhonem& sound = sounds.sound(i);
+    const std::string_view glyph(reinterpret_cast<const char*>(&sound.code), 1);
     using namespace code;
     switch (sound.code) {
         case kPercent: case kSection: case kSoftSign: case kHardSign: case kOptSoft: case kHardSep:
-            return {};
-        case kAffricateC: return codeText("t<A3>S") + signs(list, sound);
-        case kGlide: return "j" + signs(list, sound);
+            return;
+        case kAffricateC: return withSigns(list, sound, CodeText("t<A3>S").view(), out);
+        case kGlide: return withSigns(list, sound, "j", out);
         case kD: case kT:
-            return std::string(1, char(sound.code)) + softnessSign(list, sound) + release(sounds, i) +
-                   lengthSign(list, sound);
-        case kJ: return shortI(sounds, i) + signs(list, sound);
+            out += glyph;
+            softnessSign(list, sound, out);
+            release(sounds, i, out);
+            return lengthSign(list, sound, out);
+        case kJ: {
+            const char written = shortI(sounds, i);
+            return withSigns(list, sound, std::string_view(&written, 1), out);
+        }
         case kL:
-            if (sound.syllabic) return codeText("<A4>l") + signs(list, sound);
-            return sound.softness == kSoft ? sonorant(list, sound, kL, kVoicelessL)
-                                           : sonorant(list, sound, kHardL, kVoicelessHardL);
-        case kM: return sonorant(list, sound, kM, kVoicelessM);
-        case kN: return sonorant(list, sound, kN, kVoicelessN);
+            if (sound.syllabic) return withSigns(list, sound, CodeText("<A4>l").view(), out);
+            return sound.softness == kSoft ? sonorant(list, sound, kL, kVoicelessL, out)
+                                           : sonorant(list, sound, kHardL, kVoicelessHardL, out);
+        case kM: return sonorant(list, sound, kM, kVoicelessM, out);
+        case kN: return sonorant(list, sound, kN, kVoicelessN, out);
         case kR:
-            if (sound.syllabic) return codeText("<A4>r") + signs(list, sound);
+            if (sound.syllabic) return withSigns(list, sound, CodeText("<A4>r").view(), out);
             markDevoicedR(list, sounds, i);
-            return sonorant(list, sound, kR, kVoicelessR);
-        case kV: return std::string(1, char(sound.vBeforeOv ? kVBeforeOv : kV)) + signs(list, sound);
-        case kEllipsis: return {char(kEllipsis)};
-        case kZhLong: return "7" + signs(list, sound);
-        case kShLong: return "S" + signs(list, sound);
-        case kDz: return codeText("d<97>z") + signs(list, sound);
-        case kShch: return codeText("S<FF>:");
-        case kDzh: return codeText("d<97>7<FF>") + signs(list, sound);
-        default: return std::string(1, char(sound.code)) + signs(list, sound);
+            return sonorant(list, sound, kR, kVoicelessR, out);
+        case kV: {
+            const char written = char(sound.vBeforeOv ? kVBeforeOv : kV);
+            return withSigns(list, sound, std::string_view(&written, 1), out);
+        }
+        case kEllipsis: out += char(kEllipsis); return;
+        case kZhLong: return withSigns(list, sound, "7", out);
+        case kShLong: return withSigns(list, sound, "S", out);
+        case kDz: return withSigns(list, sound, CodeText("d<97>z").view(), out);
+        case kShch: out += CodeText("S<FF>:").view(); return;
+        case kDzh: return withSigns(list, sound, CodeText("d<97>7<FF>").view(), out);
+        default: return withSigns(list, sound, glyph, out);
     }
 }
 

@@ -106,8 +106,8 @@ void devoiceWord(TWordList& list, PhraseSounds& sounds, std::size_t w) {
 
 }  // namespace
 
-void devoiceFinals(TWordList& list) {
-    PhraseSounds sounds(list);
+void devoiceFinals(PhraseSounds& sounds) {
+    TWordList& list = sounds.list();
     for (std::size_t w = list.words.size(); w-- > 0;) devoiceWord(list, sounds, w);
 }
 

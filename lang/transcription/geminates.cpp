@@ -1,5 +1,6 @@
 // Sound rule 6: two equal consonants become one long consonant; two unstressed а/о side by
 // side become 0x26.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,35 @@ std::size_t stressIndex(const TWord& word) {
     return secondary;
 }
 
+// The rule's working lists, kept from word to word so that they are allocated only once.
+struct GeminateBuffers {
+    std::vector<std::size_t> takenBy;     // the sound that took over a removed sound
+    std::vector<std::size_t> syllableOf;  // ordinal of each sound's syllable
+    std::vector<std::size_t> living;      // sounds left in each syllable
+    std::vector<std::string> taken;       // spellings taken over, by the sound that took them
+};
+
 class Geminates {
 public:
-    explicit Geminates(TWordList& list) : list_(list), sounds_(list), takenBy_(sounds_.size(), npos) {
+    Geminates(PhraseSounds& sounds, GeminateBuffers& buffers)
+        : list_(sounds.list()), sounds_(sounds), takenBy_(buffers.takenBy), syllableOf_(buffers.syllableOf),
+          living_(buffers.living), taken_(buffers.taken) {
+        takenBy_.assign(sounds_.size(), npos);
         countSyllables();
     }
 
     void run() {
         for (std::size_t w = list_.words.size(); w-- > 0;) walkWord(w);
+        if (merged_ == 0) return;  // most words: nothing to join or remove
         joinSpellings();
-        std::vector<bool> removed(sounds_.size());
+        std::vector<bool>& removed = sounds_.clearedMarks();
         for (std::size_t i = 0; i < sounds_.size(); ++i) removed[i] = takenBy_[i] != npos;
-        eraseMarkedSounds(list_, removed);
+        eraseMarkedSounds(sounds_, removed);
     }
 
 private:
     void countSyllables() {
+        living_.clear();
         syllableOf_.resize(sounds_.size());
         for (std::size_t i = 0; i < sounds_.size(); ++i) {
             if (i == 0 || sounds_.positionInSyllable(i) == 0) living_.push_back(0);
@@ -92,6 +106,7 @@ private:
         r.length = optionallyLong(left) ? kOptionallyLong : kLong;
         takenBy_[left] = right;
         --living_[syllableOf_[left]];
+        ++merged_;
     }
 
     // нн after the stress, with a hard first н, may be read short (длинный, сделанный). Of the
@@ -110,22 +125,28 @@ private:
     // The spelling of each removed sound goes to the front of the sound that took it over, in
     // the order of the text; built once per sound, so a long run costs no more than its length.
     void joinSpellings() {
-        std::vector<std::string> taken(sounds_.size());
+        taken_.resize(std::max(taken_.size(), sounds_.size()));
+        for (std::size_t i = 0; i < sounds_.size(); ++i) taken_[i].clear();
         for (std::size_t i = 0; i < sounds_.size(); ++i)
-            if (removed(i)) taken[takenBy_[i]] += sounds_.sound(i).letters;
+            if (removed(i)) taken_[takenBy_[i]] += sounds_.sound(i).letters;
         for (std::size_t i = 0; i < sounds_.size(); ++i)
-            if (!taken[i].empty()) sounds_.sound(i).letters.insert(0, taken[i]);
+            if (!taken_[i].empty()) sounds_.sound(i).letters.insert(0, taken_[i]);
     }
 
     TWordList& list_;
-    PhraseSounds sounds_;
-    std::vector<std::size_t> takenBy_;    // the sound that took over a removed sound
-    std::vector<std::size_t> syllableOf_;  // ordinal of each sound's syllable
-    std::vector<std::size_t> living_;      // sounds left in each syllable
+    PhraseSounds& sounds_;
+    std::vector<std::size_t>& takenBy_;
+    std::vector<std::size_t>& syllableOf_;
+    std::vector<std::size_t>& living_;
+    std::vector<std::string>& taken_;
+    std::size_t merged_ = 0;
 };
 
 }  // namespace
 
-void mergeGeminates(TWordList& list) { Geminates(list).run(); }
+void mergeGeminates(PhraseSounds& sounds) {
+    thread_local GeminateBuffers buffers;
+    Geminates(sounds, buffers).run();
+}
 
 }  // namespace nerq::transcription

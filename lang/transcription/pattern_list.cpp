@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/cyrillic_letters.h"
 #include "lang/transcription/phonetic_codes.h"
 #include "lang/transcription/rule_file.h"
 
@@ -71,6 +72,9 @@ struct TPatternList::Candidate {
 };
 
 std::size_t prefixSkip(std::string_view word) {
+    // Every prefix begins with б, н or о: other words are done with at their first letter.
+    if (word.empty() || (word[0] != text::cyr(U'б') && word[0] != text::cyr(U'н') && word[0] != text::cyr(U'о')))
+        return 0;
     static const std::string bez = cp1251("без"), bes = cp1251("бес"), nedo = cp1251("недо"),
                              ne = cp1251("не"), obez = cp1251("обез"), obes = cp1251("обес");
     if (word.starts_with(bez) || word.starts_with(bes)) return 3;
@@ -99,7 +103,7 @@ void TPatternList::buildIndex() {
     std::fill(std::begin(rootChildren_), std::end(rootChildren_), 0u);
     for (std::uint32_t r = 0; r < rules_.size(); ++r) {
         std::uint32_t node = 0;
-        for (const char c : rules_[r].literalPrefix()) {
+        for (const char c : rules_[r].letterKey().value_or(std::string())) {
             const auto byte = static_cast<unsigned char>(c);
             std::uint32_t next = child(node, byte);
             if (next == 0) {
@@ -112,7 +116,8 @@ void TPatternList::buildIndex() {
             }
             node = next;
         }
-        trie_[node].rules.push_back(r);
+        const bool anchored = rules_[r].startAnchor() || rules_[r].prefixAnchor();
+        (anchored ? trie_[node].anchoredRules : trie_[node].rules).push_back(r);
     }
 }
 
@@ -123,24 +128,28 @@ std::uint32_t TPatternList::child(std::uint32_t node, unsigned char byte) const 
     return 0;
 }
 
-// Every rule, with its position, whose literal prefix stands in the word where its anchor
-// allows; sorted in rule order, then by position, which is the order the rules apply in.
+// Every rule, with its position, whose letter key stands in the word where its anchor allows;
+// sorted in rule order, then by position, which is the order the rules apply in.
 void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
     out.clear();
     const std::size_t skip = prefixSkip(word);
     for (std::size_t position = 0; position < word.size(); ++position) {
+        const auto at32 = static_cast<std::uint32_t>(position);
+        const bool anchorsHere = position == 0 || position == skip;
         auto add = [&](std::uint32_t node) {
-            for (const std::uint32_t r : trie_[node].rules) {
+            for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
+            if (!anchorsHere) return;
+            for (const std::uint32_t r : trie_[node].anchoredRules) {
                 const TChangePattern& rule = rules_[r];
                 if (rule.startAnchor() && position != 0) continue;
                 if (rule.prefixAnchor() && position != skip) continue;
-                const auto maskStart = rule.prefixAnchor() ? 0u : static_cast<std::uint32_t>(position);
-                out.push_back({r, static_cast<std::uint32_t>(position), maskStart});
+                out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
             }
         };
-        add(0);
+        if (!trie_[0].rules.empty() || !trie_[0].anchoredRules.empty()) add(0);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
+            if (isStressCode(word[at])) continue;
             node = child(node, static_cast<unsigned char>(word[at]));
             if (node == 0) break;
             add(node);

@@ -31,13 +31,15 @@ public:
                TWordList& list) const;
 
 private:
-    // A trie over the rules' literal prefixes (the bytes before the first capture sign): from
-    // each position of a word only the rules whose prefix stands there are tried, so the time
-    // per word hardly grows with the number of rules. Node 0 is the root; its rules have an
-    // empty prefix and are tried everywhere.
+    // A trie over the rules' letter keys (the match text without its capture signs), walked
+    // over the word's letters with its stress codes passed over: from each position of a word
+    // only the rules whose letters all stand there are tried, so the time per word hardly grows
+    // with the number of rules. Node 0 is the root; its rules have no key and are tried
+    // everywhere. Anchored rules are kept apart, as they can start at one position only.
     struct TrieNode {
         std::vector<std::pair<unsigned char, std::uint32_t>> children;  // sorted by byte
-        std::vector<std::uint32_t> rules;                                // indices into rules_
+        std::vector<std::uint32_t> rules;          // indices into rules_, without anchor
+        std::vector<std::uint32_t> anchoredRules;  // start or prefix anchor
     };
     struct Candidate;
 

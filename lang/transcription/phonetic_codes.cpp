@@ -31,44 +31,11 @@ constexpr LetterCode kLetters[] = {
     {'J', kGlide},     {'C', kAffricateC},    {'\x85', kEllipsis},    {cyr(U'Ё'), kYo},
 };
 
-enum Class : std::uint8_t {
-    kVowel = 1 << 0,
-    kSoft = 1 << 1,
-    kHard = 1 << 2,
-    kVoiceless = 1 << 3,
-    kVoicedObstruent = 1 << 4,
-    kVoiced = 1 << 5,
-    kPalatalizable = 1 << 6,
-    kSign = 1 << 7,
-};
-
 using Table = std::array<std::uint8_t, 256>;
 
 constexpr void mark(Table& t, std::initializer_list<Code> codes, std::uint8_t flag) {
     for (Code c : codes) t[c] |= flag;
 }
-
-constexpr Table makeClasses() {
-    Table t{};
-    mark(t,
-         {kYa, kOpenA, kSchwa, kA, kE, kY, kO, kU, kJe, kI, kReducedIotated, kReducedHard, kStressedY, kYHard, kYBack,
-          kYo, kYu},
-         kVowel | kVoiced);
-    mark(t, {kYa, kJe, kI, kSoftSign, kYo, kYu}, kSoft);
-    mark(t, {kA, kE, kY, kO, kU, kHardSign, kYBackStressed, kYBack}, kHard);
-    mark(t, {kSh, kF, kK, kP, kS, kT, kX, kTs, kShch, kCh}, kVoiceless);
-    mark(t, {kZh, kB, kD, kG, kV, kZ}, kVoicedObstruent);
-    mark(t, {kZh, kGlide, kB, kD, kG, kJ, kL, kM, kN, kR, kV, kZ, kZhLong, kVoicedVelar, kShLong, kTch}, kVoiced);
-    mark(t, {kZh, kGlide, kSh, kB, kD, kF, kG,      kJ,           kK,      kL,  kM,    kN,  kP,
-             kR,  kS,     kT,  kV, kX, kZ, kZhLong, kVoicedVelar, kShLong, kTs, kShch, kCh, kTch},
-         kPalatalizable);
-    mark(t, {kSoftSign, kHardSign, kOptSoft, kHardSep}, kSign);
-    return t;
-}
-
-constexpr Table kClasses = makeClasses();
-
-bool in(Code c, std::uint8_t flag) { return (kClasses[c] & flag) != 0; }
 
 struct Pair {
     Code voicedCode;
@@ -81,38 +48,49 @@ constexpr Pair kPairs[] = {
     {kZ, kS}, {kDzh, kCh}, {kVoicedVelar, kX}, {kZhLong, kShch}, {kDz, kTs},
 };
 
+constexpr detail::CodeTables makeCodeTables() {
+    using namespace detail;
+    CodeTables tables;
+    Table& t = tables.classes;
+    mark(t,
+         {kYa, kOpenA, kSchwa, kA, kE, kY, kO, kU, kJe, kI, kReducedIotated, kReducedHard, kStressedY, kYHard, kYBack,
+          kYo, kYu},
+         kVowelClass | kVoicedClass);
+    mark(t, {kYa, kJe, kI, kSoftSign, kYo, kYu}, kSoftClass);
+    mark(t, {kA, kE, kY, kO, kU, kHardSign, kYBackStressed, kYBack}, kHardClass);
+    mark(t, {kSh, kF, kK, kP, kS, kT, kX, kTs, kShch, kCh}, kVoicelessClass);
+    mark(t, {kZh, kB, kD, kG, kV, kZ}, kVoicedObstruentClass);
+    mark(t, {kZh, kGlide, kB, kD, kG, kJ, kL, kM, kN, kR, kV, kZ, kZhLong, kVoicedVelar, kShLong, kTch}, kVoicedClass);
+    mark(t, {kZh, kGlide, kSh, kB, kD, kF, kG,      kJ,           kK,      kL,  kM,    kN,  kP,
+             kR,  kS,     kT,  kV, kX, kZ, kZhLong, kVoicedVelar, kShLong, kTs, kShch, kCh, kTch},
+         kPalatalizableClass);
+    mark(t, {kSoftSign, kHardSign, kOptSoft, kHardSep}, kSignClass);
+    for (std::size_t c = 0; c < 256; ++c) tables.voiced[c] = tables.voiceless[c] = Code(c);
+    // The first pair that names a code gives its partner.
+    for (std::size_t k = std::size(kPairs); k-- > 0;) {
+        tables.voiced[kPairs[k].voicelessCode] = kPairs[k].voicedCode;
+        tables.voiceless[kPairs[k].voicedCode] = kPairs[k].voicelessCode;
+    }
+    return tables;
+}
+
+// The letter table indexed by the letter's byte.
+constexpr std::array<Code, 256> makeLetterCodes() {
+    std::array<Code, 256> codes{};
+    codes.fill(kUnknown);
+    for (std::size_t k = std::size(kLetters); k-- > 0;) codes[static_cast<unsigned char>(kLetters[k].letter)] = kLetters[k].code;
+    return codes;
+}
+
+constexpr std::array<Code, 256> kLetterCodes = makeLetterCodes();
+
 }  // namespace
 
-Code letterCode(char letter) {
-    for (const LetterCode& entry : kLetters)
-        if (entry.letter == letter) return entry.code;
-    return code::kUnknown;
-}
+namespace detail {
+constexpr CodeTables kCodeTables = makeCodeTables();
+}  // namespace detail
 
-bool isVowelCode(Code c) { return in(c, kVowel); }
-bool isSoftSeries(Code c) { return in(c, kSoft); }
-bool isHardSeries(Code c) { return in(c, kHard); }
-bool isVoicelessObstruent(Code c) { return in(c, kVoiceless); }
-bool isVoicedObstruent(Code c) { return in(c, kVoicedObstruent); }
-bool isVoicedSound(Code c) { return in(c, kVoiced); }
-bool isPalatalizable(Code c) { return in(c, kPalatalizable); }
-bool isSignCode(Code c) { return in(c, kSign); }
-
-bool isVoicingTrigger(Code c) {
-    return c == code::kZh || c == code::kB || c == code::kD || c == code::kG || c == code::kZ;
-}
-
-Code voiced(Code c) {
-    for (const Pair& p : kPairs)
-        if (p.voicelessCode == c) return p.voicedCode;
-    return c;
-}
-
-Code voiceless(Code c) {
-    for (const Pair& p : kPairs)
-        if (p.voicedCode == c) return p.voicelessCode;
-    return c;
-}
+Code letterCode(char letter) { return kLetterCodes[static_cast<unsigned char>(letter)]; }
 
 Code hardPartner(Code c) {
     switch (c) {

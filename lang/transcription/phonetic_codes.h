@@ -4,6 +4,7 @@
 // and voicing pairs below.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -142,21 +143,46 @@ private:
 // Initial code of an input letter; 0x23 for a letter outside the table.
 Code letterCode(char letter);
 
-bool isVowelCode(Code c);
-bool isSoftSeries(Code c);  // soft-series vowels and ь
-bool isHardSeries(Code c);  // hard-series vowels and ъ
-bool isVoicelessObstruent(Code c);
-bool isVoicedObstruent(Code c);
-bool isVoicedSound(Code c);  // voiced consonants and every vowel
-bool isPalatalizable(Code c);
+// The classes and voicing partners of every code, looked up by the code: the sound rules ask
+// for them at every sound, so they stay inline.
+namespace detail {
+enum CodeClass : std::uint8_t {
+    kVowelClass = 1 << 0,
+    kSoftClass = 1 << 1,
+    kHardClass = 1 << 2,
+    kVoicelessClass = 1 << 3,
+    kVoicedObstruentClass = 1 << 4,
+    kVoicedClass = 1 << 5,
+    kPalatalizableClass = 1 << 6,
+    kSignClass = 1 << 7,
+};
+struct CodeTables {
+    std::array<std::uint8_t, 256> classes{};
+    std::array<Code, 256> voiced{};
+    std::array<Code, 256> voiceless{};
+};
+extern const CodeTables kCodeTables;
+inline bool in(Code c, std::uint8_t flag) { return (kCodeTables.classes[c] & flag) != 0; }
+}  // namespace detail
+
+inline bool isVowelCode(Code c) { return detail::in(c, detail::kVowelClass); }
+inline bool isSoftSeries(Code c) { return detail::in(c, detail::kSoftClass); }  // soft-series vowels and ь
+inline bool isHardSeries(Code c) { return detail::in(c, detail::kHardClass); }  // hard-series vowels and ъ
+inline bool isVoicelessObstruent(Code c) { return detail::in(c, detail::kVoicelessClass); }
+inline bool isVoicedObstruent(Code c) { return detail::in(c, detail::kVoicedObstruentClass); }
+// Voiced consonants and every vowel.
+inline bool isVoicedSound(Code c) { return detail::in(c, detail::kVoicedClass); }
+inline bool isPalatalizable(Code c) { return detail::in(c, detail::kPalatalizableClass); }
 // ж б д г з: the sounds that voice the sound before them and stop final devoicing.
-bool isVoicingTrigger(Code c);
+inline bool isVoicingTrigger(Code c) {
+    return c == code::kZh || c == code::kB || c == code::kD || c == code::kG || c == code::kZ;
+}
 // The ь ъ Ь Ъ signs: no sound of their own.
-bool isSignCode(Code c);
+inline bool isSignCode(Code c) { return detail::in(c, detail::kSignClass); }
 
 // The voicing pairs; codes without a partner come back unchanged.
-Code voiced(Code c);
-Code voiceless(Code c);
+inline Code voiced(Code c) { return detail::kCodeTables.voiced[c]; }
+inline Code voiceless(Code c) { return detail::kCodeTables.voiceless[c]; }
 
 // The hard partner a soft-series vowel takes after a consonant (и keeps its code).
 Code hardPartner(Code c);

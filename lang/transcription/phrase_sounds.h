@@ -1,7 +1,8 @@
 #pragma once
 // A flat view of every sound of a word list in phrase order, with the word and syllable each
-// belongs to. The sound rules walk it across syllable and word boundaries. Built anew after a
-// rule adds or removes sounds; sounds may be changed through it freely.
+// belongs to. The sound rules walk it across syllable and word boundaries. One view serves a
+// whole pass and is rebuilt in place (keeping its buffers) only after sounds are removed;
+// sounds may be changed through it freely.
 #include <cstddef>
 #include <vector>
 
@@ -13,7 +14,12 @@ class PhraseSounds {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    explicit PhraseSounds(TWordList& list);
+    PhraseSounds() = default;
+    explicit PhraseSounds(TWordList& list) { rebuild(list); }
+
+    // Views `list` anew; call after adding or removing sounds or syllables.
+    void rebuild(TWordList& list);
+    TWordList& list() const { return *list_; }
 
     std::size_t size() const { return entries_.size(); }
     TPhonem& sound(std::size_t i) const { return *entries_[i].sound; }
@@ -22,11 +28,18 @@ public:
     std::size_t wordIndex(std::size_t i) const { return entries_[i].word; }
     std::size_t syllableIndex(std::size_t i) const { return entries_[i].syllableIndex; }
     std::size_t positionInSyllable(std::size_t i) const { return entries_[i].position; }
-    bool isLastSyllable(std::size_t i) const;
+    bool isLastSyllable(std::size_t i) const { return syllableIndex(i) + 1 == word(i).syllables.size(); }
 
-    // First and last sound of word w; npos for a word without sounds.
-    std::size_t firstOfWord(std::size_t w) const;
-    std::size_t lastOfWord(std::size_t w) const;
+    // First and last sound of word w; npos for a word without sounds. The rules ask for these
+    // and the neighbours below at nearly every sound, so they are inline.
+    std::size_t firstOfWord(std::size_t w) const {
+        if (w + 1 >= wordStart_.size() || wordStart_[w] == wordStart_[w + 1]) return npos;
+        return wordStart_[w];
+    }
+    std::size_t lastOfWord(std::size_t w) const {
+        if (w + 1 >= wordStart_.size() || wordStart_[w] == wordStart_[w + 1]) return npos;
+        return wordStart_[w + 1] - 1;
+    }
     bool firstInWord(std::size_t i) const { return firstOfWord(wordIndex(i)) == i; }
     bool lastInWord(std::size_t i) const { return lastOfWord(wordIndex(i)) == i; }
 
@@ -34,11 +47,30 @@ public:
     std::size_t next(std::size_t i) const { return i < size() && i + 1 < size() ? i + 1 : npos; }
     std::size_t previous(std::size_t i) const { return i > 0 && i <= size() ? i - 1 : npos; }
     // Neighbours in the same word or in a word bound to it; npos otherwise.
-    std::size_t nextBound(std::size_t i) const;
-    std::size_t previousBound(std::size_t i) const;
+    std::size_t nextBound(std::size_t i) const {
+        const std::size_t n = next(i);
+        return n != npos && joined(i, n) ? n : npos;
+    }
+    std::size_t previousBound(std::size_t i) const {
+        const std::size_t p = previous(i);
+        return p != npos && joined(p, i) ? p : npos;
+    }
     // The neighbour in the same word; npos otherwise.
-    std::size_t nextInWord(std::size_t i) const;
-    std::size_t previousInWord(std::size_t i) const;
+    std::size_t nextInWord(std::size_t i) const {
+        const std::size_t n = next(i);
+        return n != npos && wordIndex(n) == wordIndex(i) ? n : npos;
+    }
+    std::size_t previousInWord(std::size_t i) const {
+        const std::size_t p = previous(i);
+        return p != npos && wordIndex(p) == wordIndex(i) ? p : npos;
+    }
+
+    // One clear mark per sound, for a rule to mark the sounds it removes (eraseMarkedSounds);
+    // the buffer is the view's, so marking allocates nothing after the first words.
+    std::vector<bool>& clearedMarks() {
+        marks_.assign(entries_.size(), false);
+        return marks_;
+    }
 
     // Code of sound i, 0 for npos: lets the rules test neighbours that may be missing.
     Code codeAt(std::size_t i) const { return i < size() ? entries_[i].sound->code : Code{0}; }
@@ -51,11 +83,17 @@ private:
         std::size_t syllableIndex;
         std::size_t position;
     };
-    bool joined(std::size_t left, std::size_t right) const;
+    // Sounds left and right stand in one word or in two bound neighbours.
+    bool joined(std::size_t left, std::size_t right) const {
+        const std::size_t a = wordIndex(left);
+        const std::size_t b = wordIndex(right);
+        return a == b || (b == a + 1 && list_->boundJunction(a));
+    }
 
-    TWordList* list_;
+    TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
+    std::vector<bool> marks_;
 };
 
 }  // namespace nerq::transcription

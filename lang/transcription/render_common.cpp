@@ -82,8 +82,8 @@ std::string colourMarkers(std::string_view code, bool colours) {
     return out;
 }
 
-std::string removeDuplicateReadings(std::string_view text) {
-    if (text.find(kReadingSeparator) == std::string_view::npos) return std::string(text);
+std::string removeDuplicateReadings(std::string text) {
+    if (text.find(kReadingSeparator) == std::string::npos) return text;
     std::string_view core = text;
     const bool closing = core.ends_with(']');
     if (closing) core.remove_suffix(1);
@@ -95,7 +95,7 @@ std::string removeDuplicateReadings(std::string_view text) {
     for (std::string_view reading : readings) {
         if (std::find(kept.begin(), kept.end(), reading) == kept.end()) kept.push_back(reading);
     }
-    if (kept.size() == readings.size()) return std::string(text);
+    if (kept.size() == readings.size()) return text;
 
     // Each bracket goes back only where it stood, so a lone one is neither lost nor doubled.
     std::string out(opening ? "[" : "");

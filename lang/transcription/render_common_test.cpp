@@ -54,7 +54,7 @@ TEST(RemoveDuplicateReadings, DropsRepeatedReadingsOnly) {
         {"[a / a", "[a"},
         {"a / a]", "a]"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(removeDuplicateReadings(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(removeDuplicateReadings(std::string(text)), expected) << text;
 }
 
 }  // namespace

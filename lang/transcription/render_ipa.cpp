@@ -1,6 +1,7 @@
 // IPA text for the viewer's phonetic font: the code string byte by byte, with the stress signs
 // held back until the half-length sign after the stressed vowel places them.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,11 +30,16 @@ constexpr auto kSubstitutions = std::to_array<Substitution>({
     {kRaisedAfterI, ""},    {kRaisedAfterY, ""}, {kFronting, ""},
 });
 
+// For each byte, 1 + its index in kSubstitutions, or 0: the writer asks for every byte.
+constexpr std::array<std::uint8_t, 256> kSubstitutionIndex = [] {
+    std::array<std::uint8_t, 256> index{};
+    for (std::size_t k = kSubstitutions.size(); k-- > 0;) index[kSubstitutions[k].code] = std::uint8_t(k + 1);
+    return index;
+}();
+
 const Substitution* substitutionOf(Code c) {
-    for (const Substitution& s : kSubstitutions) {
-        if (s.code == c) return &s;
-    }
-    return nullptr;
+    const std::uint8_t k = kSubstitutionIndex[c];
+    return k == 0 ? nullptr : &kSubstitutions[k - 1];
 }
 
 // Under the acute the font needs the dotless i, and the plain ы glyph instead of the wide one.
@@ -49,8 +55,9 @@ public:
     explicit IpaWriter(bool plain) : plain_(plain) {}
 
     std::string render(std::string_view code) && {
+        out_.reserve(code.size() + code.size() / 2);  // a few signs grow into longer text
         for (std::size_t i = 0; i < code.size();) i = step(code, i);
-        return removeDuplicateReadings(out_);
+        return removeDuplicateReadings(std::move(out_));
     }
 
 private:

@@ -85,7 +85,7 @@ public:
     std::string render(std::string_view code) && {
         for (std::size_t i = 0; i < code.size();) i += step(code, i);
         if (tab_) out_ = tieAcross(out_);
-        return removeDuplicateReadings(out_);
+        return removeDuplicateReadings(std::move(out_));
     }
 
 private:

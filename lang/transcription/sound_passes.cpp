@@ -95,8 +95,8 @@ void stressUnstressedWords(TWordList& list) {
     }
 }
 
-void backInitialI(TWordList& list) {
-    PhraseSounds sounds(list);
+void backInitialI(PhraseSounds& sounds) {
+    const TWordList& list = sounds.list();
     for (std::size_t w = 0; w + 1 < list.words.size(); ++w) {
         if (!isTight(list.words[w].separator) || isConjunctionI(list.words[w + 1])) continue;
         const std::size_t first = sounds.firstOfWord(w + 1);

@@ -2,7 +2,7 @@
 // The passes over the word list once its sounds exist, before the sound rules: vowels after
 // consonants, the stress of stressed proclitics, the stress of unstressed free words, and и
 // after a hard consonant across a tight word junction.
-#include "lang/transcription/word_model.h"
+#include "lang/transcription/phrase_sounds.h"
 
 namespace nerq::transcription {
 
@@ -21,6 +21,6 @@ void shiftStressToProclitics(TWordList& list);
 void stressUnstressedWords(TWordList& list);
 
 // A word-initial и after a hard consonant across a tight junction is read ы (0xED).
-void backInitialI(TWordList& list);
+void backInitialI(PhraseSounds& sounds);
 
 }  // namespace nerq::transcription

@@ -7,8 +7,9 @@
 
 namespace nerq::transcription {
 
-void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked) {
+void eraseMarkedSounds(PhraseSounds& view, const std::vector<bool>& marked) {
     if (std::find(marked.begin(), marked.end(), true) == marked.end()) return;
+    TWordList& list = view.list();
     std::size_t index = 0;
     for (TWord& word : list.words) {
         for (TSyllable& syllable : word.syllables) {
@@ -24,14 +25,20 @@ void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked) {
         }
         std::erase_if(word.syllables, [](const TSyllable& s) { return s.sounds.empty(); });
     }
+    view.rebuild(list);
 }
 
 bool endsWordInitialPrefix(const PhraseSounds& sounds, std::size_t i,
                            std::initializer_list<std::string_view> prefixes) {
-    const std::size_t first = sounds.firstOfWord(sounds.wordIndex(i));
+    std::size_t longest = 0;
+    for (std::string_view prefix : prefixes) longest = std::max(longest, prefix.size());
+    // Letters beyond the longest prefix can match none: stop there instead of reading on.
     std::string letters;
-    for (std::size_t k = first; k <= i && letters.size() < 8; ++k) letters += sounds.sound(k).letters;
-    letters = text::cyrLower(letters);
+    for (std::size_t k = sounds.firstOfWord(sounds.wordIndex(i)); k <= i; ++k) {
+        const std::string& spelled = sounds.sound(k).letters;
+        if (letters.size() + spelled.size() > longest) return false;
+        for (const char c : spelled) letters += text::cyrLower(c);
+    }
     for (std::string_view prefix : prefixes)
         if (letters == prefix) return true;
     return false;

@@ -8,9 +8,9 @@
 
 namespace nerq::transcription {
 
-// Removes the sounds whose phrase index (in a PhraseSounds of `list`) is marked, in one pass;
-// a syllable left without sounds goes with them.
-void eraseMarkedSounds(TWordList& list, const std::vector<bool>& marked);
+// Removes the sounds whose phrase index in `sounds` is marked (clearedMarks), in one pass; a
+// syllable left without sounds goes with them. The view is rebuilt when anything went.
+void eraseMarkedSounds(PhraseSounds& sounds, const std::vector<bool>& marked);
 
 // The letters from the start of the word of sound i up to sound i spell one of the prefixes
 // (CP1251, lower case).

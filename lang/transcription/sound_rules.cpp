@@ -2,13 +2,13 @@
 
 namespace nerq::transcription {
 
-void runSoundRules(TWordList& list) {
-    assignReductionDegrees(list);
-    devoiceFinals(list);
-    mergeAffricates(list);
-    assimilateVoicingAndSoftness(list);
-    simplifyClusters(list);
-    mergeGeminates(list);
+void runSoundRules(PhraseSounds& sounds) {
+    assignReductionDegrees(sounds.list());
+    devoiceFinals(sounds);
+    mergeAffricates(sounds);
+    assimilateVoicingAndSoftness(sounds);
+    simplifyClusters(sounds);
+    mergeGeminates(sounds);
 }
 
 }  // namespace nerq::transcription

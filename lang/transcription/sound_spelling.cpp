@@ -5,7 +5,10 @@
 namespace nerq::transcription {
 
 bool spelled(const TPhonem& sound, std::string_view letters) {
-    return text::cyrLower(sound.letters) == letters;
+    if (sound.letters.size() != letters.size()) return false;
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        if (text::cyrLower(sound.letters[k]) != letters[k]) return false;
+    return true;
 }
 
 bool spelledOneOf(const TPhonem& sound, std::string_view letters) {

@@ -7,19 +7,15 @@
 
 namespace nerq::transcription {
 
-struct SoundForm {
-    std::string text;
-    bool bare = false;  // written without signs and highlight markers
-};
+// Appends the consonant at phrase index i, with its softness and length signs.
+void writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i, std::string& out);
 
-// The consonant at phrase index i, with its softness and length signs.
-std::string writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i);
+// Appends the vowel at phrase index i by its reduction degree, with the signs kVowelSigns asks
+// for. The sound's code becomes the code of the form written. Returns whether the vowel was
+// written bare: without signs, and outside any highlight markers.
+bool writeVowel(TWordList& list, const PhraseSounds& sounds, std::size_t i, std::string& out);
 
-// The vowel at phrase index i by its reduction degree, with the signs kVowelSigns asks for. The
-// sound's code becomes the code of the form written.
-SoundForm writeVowel(TWordList& list, const PhraseSounds& sounds, std::size_t i);
-
-// The softness sign of a consonant.
-std::string softnessSign(const TWordList& list, const TPhonem& sound);
+// Appends the softness sign of a consonant.
+void softnessSign(const TWordList& list, const TPhonem& sound, std::string& out);
 
 }  // namespace nerq::transcription

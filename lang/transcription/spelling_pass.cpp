@@ -1,5 +1,7 @@
 #include "lang/transcription/spelling_pass.h"
 
+#include <algorithm>
+
 #include "common/text/case_map.h"
 
 namespace nerq::transcription {
@@ -42,6 +44,15 @@ std::vector<WordToken> glue(std::vector<WordToken> words) {
     return out;
 }
 
+// Nothing to split, glue or drop: the common case keeps its tokens without copying them.
+bool needsSplitOrGlue(const std::vector<WordToken>& words) {
+    for (const WordToken& word : words)
+        if (word.text.empty() || word.text.back() == '_' ||
+            std::any_of(word.text.begin(), word.text.end(), [](char c) { return c == '*' || c == '|'; }))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool lowerCase) {
@@ -60,11 +71,13 @@ std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TP
                                           TWordList& list) {
     if (!rules.empty()) {
         for (std::size_t i = 0; i < words.size(); ++i) {
-            const std::string previous = i > 0 ? words[i - 1].text : std::string();
-            const std::string next = i + 1 < words.size() ? words[i + 1].text : std::string();
+            // Views stay valid: apply changes only the word it is given.
+            const std::string_view previous = i > 0 ? std::string_view(words[i - 1].text) : std::string_view();
+            const std::string_view next = i + 1 < words.size() ? std::string_view(words[i + 1].text) : std::string_view();
             rules.apply(words[i].text, previous, next, list);
         }
     }
+    if (!needsSplitOrGlue(words)) return words;
     return splitAndGlue(words);
 }
 

@@ -1,5 +1,7 @@
 #include "lang/transcription/syllable_builder.h"
 
+#include <algorithm>
+
 #include "common/text/letter_class.h"
 #include "lang/transcription/syllable_division.h"
 
@@ -16,11 +18,18 @@ Code soundCode(char letter) {
     return letterCode(letter);
 }
 
+constexpr std::size_t kKeptSyllables = 256;
+constexpr std::size_t kKeptLists = 64;
+
 class SyllableReader {
 public:
-    explicit SyllableReader(std::string_view text) : text_(text) {}
+    SyllableReader(std::string_view text, SyllableStore& store)
+        : text_(text), store_(store), current_(store.takeSyllable()), syllables_(store.takeList()) {}
 
     std::vector<TSyllable> run() {
+        // Sized from the text: growing sound by sound cost several allocations per syllable.
+        syllables_.reserve(1 + std::size_t(std::count_if(text_.begin(), text_.end(), isBoundary)));
+        current_.sounds.reserve(bytesToBoundary(0));
         for (i_ = 0; i_ < text_.size(); ++i_) step(text_[i_]);
         if (!current_.sounds.empty()) syllables_.push_back(std::move(current_));
         for (TSyllable& syllable : syllables_)
@@ -58,12 +67,11 @@ private:
         // ё carries the main stress unless a mark says otherwise.
         if ((letter == '\xB8' || letter == '\xA8') && current_.stressMark == kNoStress)
             current_.stressMark = kMain;
-        TPhonem sound;
+        TPhonem& sound = current_.sounds.emplace_back();  // made in place, not moved in
         sound.letters.assign(1, letter);
         sound.stress = current_.stressMark;
         sound.highlightStart = pendingHighlight_;
         pendingHighlight_ = false;
-        current_.sounds.push_back(std::move(sound));
     }
 
     void highlight(char digit) {
@@ -90,7 +98,17 @@ private:
         current_.closed = true;
         current_.hyphenBoundary = hyphen;
         syllables_.push_back(std::move(current_));
-        current_ = TSyllable{};
+        current_ = store_.takeSyllable();
+        current_.sounds.reserve(bytesToBoundary(i_ + 1));
+    }
+
+    static bool isBoundary(char c) { return c == kBoundary || c == kHyphenBoundary; }
+
+    // The bytes from `from` to the next boundary: at most that many sounds follow in the syllable.
+    std::size_t bytesToBoundary(std::size_t from) const {
+        std::size_t end = from;
+        while (end < text_.size() && !isBoundary(text_[end])) ++end;
+        return end - from;
     }
 
     // The last sound read in the word, also across a boundary.
@@ -107,6 +125,7 @@ private:
     }
 
     std::string_view text_;
+    SyllableStore& store_;
     std::size_t i_ = 0;
     TSyllable current_;
     std::vector<TSyllable> syllables_;
@@ -115,10 +134,40 @@ private:
 
 }  // namespace
 
-std::vector<TSyllable> buildSyllables(std::string_view text) { return SyllableReader(text).run(); }
+void SyllableStore::recycle(TWordList& list) {
+    for (TWord& word : list.words) {
+        for (TSyllable& syllable : word.syllables) {
+            if (syllables_.size() >= kKeptSyllables) break;
+            syllables_.push_back(std::move(syllable));
+        }
+        if (lists_.size() < kKeptLists) lists_.push_back(std::move(word.syllables));
+    }
+}
 
-void buildSyllables(TWordList& list) {
-    for (TWord& word : list.words) word.syllables = buildSyllables(word.text);
+TSyllable SyllableStore::takeSyllable() {
+    TSyllable syllable;
+    if (syllables_.empty()) return syllable;
+    syllable.sounds = std::move(syllables_.back().sounds);
+    syllables_.pop_back();
+    syllable.sounds.clear();
+    return syllable;
+}
+
+std::vector<TSyllable> SyllableStore::takeList() {
+    if (lists_.empty()) return {};
+    std::vector<TSyllable> list = std::move(lists_.back());
+    lists_.pop_back();
+    list.clear();
+    return list;
+}
+
+std::vector<TSyllable> buildSyllables(std::string_view text) {
+    SyllableStore store;
+    return SyllableReader(text, store).run();
+}
+
+void buildSyllables(TWordList& list, SyllableStore& store) {
+    for (TWord& word : list.words) word.syllables = SyllableReader(word.text, store).run();
     std::erase_if(list.words, [](const TWord& word) { return !word.hasSounds(); });
 }
 

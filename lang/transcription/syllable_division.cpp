@@ -47,8 +47,8 @@ enum class Boundary : unsigned char { kNone, kAutomatic, kFixed };
 // From the end: a boundary after every vowel but the last, fixed boundaries
 // after 0xA4 and before "%" and "$". A vowel before a "%" or "$" gets no boundary of its own.
 // boundaries[k] stands before byte k of the token.
-std::vector<Boundary> markBoundaries(std::string_view s) {
-    std::vector<Boundary> boundaries(s.size() + 1, Boundary::kNone);
+void markBoundaries(std::string_view s, std::vector<Boundary>& boundaries) {
+    boundaries.assign(s.size() + 1, Boundary::kNone);
     bool seenVowel = false;
     bool manual = false;
     for (std::size_t i = s.size(); i-- > 0;) {
@@ -65,7 +65,6 @@ std::vector<Boundary> markBoundaries(std::string_view s) {
             manual = false;
         }
     }
-    return boundaries;
 }
 
 // Then each automatic boundary moves right over a consonant cluster that closes its
@@ -108,7 +107,8 @@ std::size_t closedSyllableEnd(std::string_view s, std::size_t boundary) {
 }
 
 std::string prepareWord(std::string_view token) {
-    std::vector<Boundary> boundaries = markBoundaries(token);
+    thread_local std::vector<Boundary> boundaries;  // kept from word to word
+    markBoundaries(token, boundaries);
     closeSyllables(token, boundaries);
     std::string out;
     out.reserve(token.size() + token.size() / 2 + 1);

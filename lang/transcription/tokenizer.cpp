@@ -55,7 +55,7 @@ private:
     void step() {
         const char c = text_[i_];
         if (c == '\\') return controlWord();
-        if (text_.substr(i_, 3) == "...") {
+        if (c == '.' && text_.substr(i_, 3) == "...") {
             endWord();
             tokens_.push_back({true, "\x85"});
             i_ += 3;

@@ -160,7 +160,7 @@ class UnicodeWriter {
 public:
     std::string render(std::string_view code) && {
         for (std::size_t i = 0; i < code.size();) i = step(code, i);
-        return removeDuplicateReadings(out_);
+        return removeDuplicateReadings(std::move(out_));
     }
 
 private:

@@ -1,7 +1,6 @@
 // Sound rule 4: voicing assimilation and softness, in one pass from the last sound of the
 // phrase to the first. Each sound takes the voicing its right neighbour passes on, then decides
 // its softness from that neighbour; a counter limits how far softness spreads to the left.
-#include <initializer_list>
 #include <string>
 
 #include "lang/transcription/phrase_sounds.h"
@@ -15,15 +14,15 @@ constexpr std::size_t npos = PhraseSounds::npos;
 
 enum Voicing { kKeep = 0, kVoice = 1, kDevoice = 2 };
 
-bool isAnyOf(Code c, std::initializer_list<Code> codes) {
-    for (Code k : codes)
-        if (c == k) return true;
-    return false;
+// Unrolled by the compiler: this runs at every sound of the phrase.
+template <Code... codes>
+bool isAnyOf(Code c) {
+    return ((c == codes) || ...);
 }
 
 class VoicingAndSoftness {
 public:
-    explicit VoicingAndSoftness(TWordList& list) : list_(list), sounds_(list) {}
+    explicit VoicingAndSoftness(PhraseSounds& sounds) : list_(sounds.list()), sounds_(sounds) {}
 
     void run() {
         int voicing = kKeep;
@@ -51,7 +50,7 @@ private:
         if (isVoicelessObstruent(x.code) && !x.vowel) return kDevoice;
         if (x.code == code::kV)
             return isVoicingTrigger(sounds_.codeAt(sounds_.nextBound(i))) ? kVoice : kKeep;
-        if (isAnyOf(x.code, {code::kSoftSign, code::kHardSign, code::kHardSep, code::kPercent}))
+        if (isAnyOf<code::kSoftSign, code::kHardSign, code::kHardSep, code::kPercent>(x.code))
             return incoming;
         return kKeep;
     }
@@ -65,7 +64,7 @@ private:
         if (rc == code::kOptSoft) return beforeOptionalSoftness(i, r);
         if (rc == code::kHardSep) return finish(i, r, kHard);
         if (x.silent) return right;
-        if (isAnyOf(x.code, {code::kJ, code::kGlide, code::kShLong, code::kShch, code::kCh, code::kTch})) {
+        if (isAnyOf<code::kJ, code::kGlide, code::kShLong, code::kShch, code::kCh, code::kTch>(x.code)) {
             n_ = 0;
             return finish(i, r, kSoft);
         }
@@ -172,13 +171,13 @@ private:
             if (rc == kN) return after(i, lr) ? partial(right) : copy(right);
         } else if (xc == kN) {
             if (rc == kB || rc == kP) return partial(right);
-            if (isAnyOf(rc, {kD, kN, kS, kT, kZ, kShch, kCh})) {
+            if (isAnyOf<kD, kN, kS, kT, kZ, kShch, kCh>(rc)) {
                 const int value = copy(right);
                 ++n_;
                 return value;
             }
         } else if (xc == kS || xc == kZ) {
-            if (isAnyOf(rc, {kB, kF, kL, kM, kP, kV})) return partial(right);
+            if (isAnyOf<kB, kF, kL, kM, kP, kV>(rc)) return partial(right);
             if (rc == kD || rc == kS || rc == kZ) return copy(right);
             if (rc == kN || rc == kT) return after(i, lr) ? partial(right) : copy(right);
             if (rc == kHardSign) return beforeHardSign();
@@ -189,7 +188,7 @@ private:
             const std::size_t vowel = sounds_.nextBound(r);
             ++n_;
             return sounds_.codeAt(sounds_.nextBound(vowel)) == kJ ? kHalfSoft : kSoft;
-        } else if (isAnyOf(xc, {kB, kF, kG, kK, kL, kM, kP, kR, kX})) {
+        } else if (isAnyOf<kB, kF, kG, kK, kL, kM, kP, kR, kX>(xc)) {
             if (rc == xc) return copy(right);
         } else if (xc != kVoicedVelar) {
             return kHard;  // ж ш ц and the merged sounds
@@ -200,10 +199,7 @@ private:
     // The value becomes X's softness and that of a vowel after it. Half-softness before the last
     // sound of a word is dropped, except for the lone preposition с.
     int finish(std::size_t i, std::size_t r, int value, bool skipEnd = false) {
-        static const std::string s = cp1251("с");
-        const std::size_t w = sounds_.wordIndex(i);
-        const bool loneS = sounds_.firstOfWord(w) == sounds_.lastOfWord(w) && spelled(sounds_.sound(i), s);
-        if (!skipEnd && r != npos && sounds_.lastInWord(r) && value == kHalfSoft && !loneS) value = kHard;
+        if (!skipEnd && r != npos && value == kHalfSoft && sounds_.lastInWord(r) && !loneS(i)) value = kHard;
         sounds_.sound(i).softness = value;
         if (r == npos) return value;
         TPhonem& rs = sounds_.sound(r);
@@ -216,13 +212,20 @@ private:
         return value;
     }
 
+    // Sound i is a word of its own spelled с.
+    bool loneS(std::size_t i) const {
+        static const std::string s = cp1251("с");
+        const std::size_t w = sounds_.wordIndex(i);
+        return sounds_.firstOfWord(w) == sounds_.lastOfWord(w) && spelled(sounds_.sound(i), s);
+    }
+
     TWordList& list_;
-    PhraseSounds sounds_;
+    PhraseSounds& sounds_;
     int n_ = 0;
 };
 
 }  // namespace
 
-void assimilateVoicingAndSoftness(TWordList& list) { VoicingAndSoftness(list).run(); }
+void assimilateVoicingAndSoftness(PhraseSounds& sounds) { VoicingAndSoftness(sounds).run(); }
 
 }  // namespace nerq::transcription

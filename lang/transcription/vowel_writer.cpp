@@ -2,7 +2,6 @@
 // the half-length sign and, with kVowelSigns, the softness signs around it.
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 #include "lang/transcription/clitic_list.h"
@@ -64,12 +63,17 @@ public:
         : list_(list), sounds_(sounds), i_(i), sound_(sounds.sound(i)),
           degree_(sounds.syllable(i).effectiveDegree()), pass1_(list.pass == 1) {}
 
-    SoundForm write() {
+    // Appends the vowel to `out`; returns whether it is written bare.
+    bool write(std::string& out) {
         if (degree_ == 3) sound_.length = kHalfLong;
-        if (const auto bare = bareForm()) return {*bare, true};
+        if (bare()) {
+            out += '&';
+            return true;
+        }
         const Written form = degree_ == 3 ? stressed() : unstressed();
         sound_.code = form.code;
-        return {withSigns(form.text), false};
+        writeWithSigns(form.text, out);
+        return false;
     }
 
 private:
@@ -96,12 +100,10 @@ private:
         return false;
     }
 
-    // а and о after у before the stress: an open vowel without any sign.
-    std::optional<std::string> bareForm() const {
-        if (previousCode() != code::kU) return std::nullopt;
-        if (code() == code::kA && degree_ < 2 && stressFollows()) return "&";
-        if (code() == code::kO && degree_ == 1) return "&";
-        return std::nullopt;
+    // а and о after у before the stress: an open vowel "&" without any sign.
+    bool bare() const {
+        if (previousCode() != code::kU) return false;
+        return (code() == code::kA && degree_ < 2 && stressFollows()) || (code() == code::kO && degree_ == 1);
     }
 
     // A stressed е or э between soft sounds is closed; before a half-soft sound it is closed in
@@ -189,17 +191,16 @@ private:
                sound_.softness != kHard;
     }
 
-    std::string withSigns(const std::string& text) const {
-        std::string before;
-        std::string after;
-        if (list_.option(kVowelSigns)) {
-            const Code c = code();
-            if ((degree_ == 3 || c == code::kU) && !text.starts_with('j') && !isILike(c))
-                before = sign(neighbourValue(sound_.softness, sounds_.previous(i_)),
-                              isOLike(c) ? kFrontingBeforeO : kFronting);
-            if (degree_ == 3) after = sign(neighbourValue(sound_.rightSoftness, sounds_.next(i_)), kFronting);
-        }
-        return before + text + lengthSign() + after;
+    // The fronting sign before, the text, the length sign and the fronting sign after.
+    void writeWithSigns(const std::string& text, std::string& out) const {
+        const bool signs = list_.option(kVowelSigns);
+        const Code c = code();
+        if (signs && (degree_ == 3 || c == code::kU) && !text.starts_with('j') && !isILike(c))
+            sign(neighbourValue(sound_.softness, sounds_.previous(i_)), isOLike(c) ? kFrontingBeforeO : kFronting,
+                 out);
+        out += text;
+        lengthSign(out);
+        if (signs && degree_ == 3) sign(neighbourValue(sound_.rightSoftness, sounds_.next(i_)), kFronting, out);
     }
 
     // A neighbour written as ы counts as soft for the fronting signs.
@@ -207,18 +208,22 @@ private:
         return sounds_.codeAt(neighbour) == code::kY ? kSoft : value;
     }
 
-    std::string sign(int value, Code mark) const {
-        if (value == kSoft) return std::string(1, char(mark));
-        if (value == kHalfSoft && pass1_) return {char(kOptionalOpen), char(mark), char(kOptionalClose)};
-        return {};
+    void sign(int value, Code mark, std::string& out) const {
+        if (value == kSoft) {
+            out += char(mark);
+        } else if (value == kHalfSoft && pass1_) {
+            out += char(kOptionalOpen);
+            out += char(mark);
+            out += char(kOptionalClose);
+        }
     }
 
-    std::string lengthSign() const {
+    void lengthSign(std::string& out) const {
         switch (sound_.length) {
-            case kHalfLong: return ";";
-            case kLong: return ":";
-            case kOptionallyLong: return "(:)";
-            default: return {};
+            case kHalfLong: out += ';'; return;
+            case kLong: out += ':'; return;
+            case kOptionallyLong: out += "(:)"; return;
+            default: return;
         }
     }
 
@@ -232,8 +237,8 @@ private:
 
 }  // namespace
 
-SoundForm writeVowel(TWordList& list, const PhraseSounds& sounds, std::size_t i) {
-    return VowelWriter(list, sounds, i).write();
+bool writeVowel(TWordList& list, const PhraseSounds& sounds, std::size_t i, std::string& out) {
+    return VowelWriter(list, sounds, i).write(out);
 }
 
 }  // namespace nerq::transcription

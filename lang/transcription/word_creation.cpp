@@ -1,5 +1,7 @@
 #include "lang/transcription/word_creation.h"
 
+#include <algorithm>
+
 #include "lang/transcription/syllable_division.h"
 
 namespace nerq::transcription {
@@ -32,7 +34,8 @@ std::string procliticSeparator(const std::string& separator) {
 }  // namespace
 
 bool hasStressCode(std::string_view text) {
-    return text.find_first_of("\x19\x1A\x1C") != std::string_view::npos;
+    // A loop, not find_first_of: that searches the set anew for every byte of the word.
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\x19' || c == '\x1A' || c == '\x1C'; });
 }
 
 std::string outputSeparator(std::string_view separator) {

@@ -10,8 +10,12 @@
 
 namespace nerq::transcription {
 
-TWordList buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables) {
-    TWordList list;
+void buildWordList(std::string_view text, int pass, unsigned options, const RuleTables& tables,
+                   PassWorkspace& workspace) {
+    TWordList& list = workspace.list;
+    PhraseSounds& sounds = workspace.sounds;
+    workspace.syllables.recycle(list);
+    list = TWordList{};
     list.pass = pass;
     list.options = options;
     std::vector<WordToken> words = collectWordTokens(tokenize(text), list.option(kLowerCase));
@@ -21,13 +25,13 @@ TWordList buildWordList(std::string_view text, int pass, unsigned options, const
     unbindEllipses(list);
     joinHyphenatedWords(list);
     stressUnmarkedWords(list);
-    buildSyllables(list);
+    buildSyllables(list, workspace.syllables);
     adjustVowelsAfterConsonants(list);
     shiftStressToProclitics(list);
     stressUnstressedWords(list);
-    backInitialI(list);
-    runSoundRules(list);
-    return list;
+    sounds.rebuild(list);
+    backInitialI(sounds);
+    runSoundRules(sounds);
 }
 
 }  // namespace nerq::transcription

@@ -1,5 +1,7 @@
 #include "lang/transcription/word_list_passes.h"
 
+#include <algorithm>
+
 #include "common/text/letter_class.h"
 #include "common/text/marks.h"
 #include "lang/transcription/syllable_division.h"
@@ -10,11 +12,13 @@ namespace {
 
 constexpr char kEllipsis[] = "\x85";
 
-bool hasYo(const std::string& text) { return text.find_first_of("\xA8\xB8") != std::string::npos; }
+bool hasYo(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\xA8' || c == '\xB8'; });
+}
 
 // A main stress of its own: an acute, a grave, or ё.
 bool carriesStress(const std::string& text) {
-    return text.find_first_of("\x19\x1A") != std::string::npos || hasYo(text);
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\x19' || c == '\x1A'; }) || hasYo(text);
 }
 
 TWord joined(const TWord& first, const TWord& second, bool last) {

@@ -75,6 +75,16 @@ bool FileWatch::mayHaveChanged(const Watched& watched) const {
     return watched.folderWatch < 0 && Clock::now() - watched.confirmed >= kFallbackInterval;
 }
 
+std::uint64_t FileWatch::changeCount() {
+    readEventsNowAndThen();
+    return changeCount_;
+}
+
+bool FileWatch::follows(const std::string& path) const {
+    const auto found = paths_.find(path);
+    return found != paths_.end() && found->second.folderWatch >= 0;
+}
+
 void FileWatch::clear() {
     for (const auto& [watch, paths] : byWatch_) inotify_rm_watch(fd_, watch);
     byWatch_.clear();
@@ -114,12 +124,16 @@ void FileWatch::markWatch(int watch, const char* name) {
     for (const std::string& path : found->second) {
         Watched& watched = paths_[path];
         const bool aboutFolder = watched.folderWatch == watch;
-        if (!aboutFolder || name == nullptr || watched.name == name) watched.changed = true;
+        if (!aboutFolder || name == nullptr || watched.name == name) {
+            watched.changed = true;
+            ++changeCount_;
+        }
     }
 }
 
 void FileWatch::markAll() {
     for (auto& [path, watched] : paths_) watched.changed = true;
+    ++changeCount_;
 }
 
 // The kernel dropped the watch (its file or folder went): the paths under it lose it until
@@ -127,6 +141,7 @@ void FileWatch::markAll() {
 void FileWatch::forgetWatch(int watch) {
     const auto found = byWatch_.find(watch);
     if (found == byWatch_.end()) return;
+    ++changeCount_;
     for (const std::string& path : found->second) {
         Watched& watched = paths_[path];
         watched.changed = true;

@@ -6,6 +6,7 @@
 // Where inotify cannot watch a path, the path counts as possibly changed at most every 250 ms,
 // and the caller checks it itself.
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     // Whether any watched path may have changed so.
     bool anyMayHaveChanged();
 
+    // A count that grows whenever a watched path is seen changed (events are read first, at
+    // most once a millisecond). A caller that found a path unchanged may answer from what it has
+    // while the count stays the same, if inotify follows the path (follows): a repeated
+    // question then costs no look-up of the path.
+    std::uint64_t changeCount();
+    bool follows(const std::string& path) const;
+
     // Stops watching every path.
     void clear();
 
@@ -54,6 +62,7 @@ private:
 
     int fd_ = -1;
     Clock::time_point lastRead_;
+    std::uint64_t changeCount_ = 0;
     std::unordered_map<std::string, Watched> paths_;
     std::unordered_map<int, std::vector<std::string>> byWatch_;  // inotify watch → paths
 };
