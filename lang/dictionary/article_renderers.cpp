@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lang/dictionary/article_frequency.h"
 #include "lang/dictionary/article_labels.h"
 #include "lang/dictionary/key_table.h"
 
@@ -14,6 +15,7 @@ std::array<Renderer, kKeyCount> rendererTable() {
     std::array<Renderer, kKeyCount> table{};
     const auto add = [&table](std::string_view name, Renderer renderer) { table[std::size_t(requestNumber(name))] = renderer; };
     add("SE", renderStyleLabels);
+    add("FW", renderFrequency);
     add("NE", [](RequestEvaluator&, const TJwlSection& entry, std::string_view options) {
         return renderLexemeStatus(entry, options);
     });
