@@ -4,6 +4,7 @@
 
 #include "lang/dictionary/article_frequency.h"
 #include "lang/dictionary/article_labels.h"
+#include "lang/dictionary/article_relations.h"
 #include "lang/dictionary/key_table.h"
 
 namespace nerq::dictionary {
@@ -16,6 +17,8 @@ std::array<Renderer, kKeyCount> rendererTable() {
     const auto add = [&table](std::string_view name, Renderer renderer) { table[std::size_t(requestNumber(name))] = renderer; };
     add("SE", renderStyleLabels);
     add("FW", renderFrequency);
+    add("SY", renderSynonyms);
+    add("DUB", renderDuplicates);
     add("NE", [](RequestEvaluator&, const TJwlSection& entry, std::string_view options) {
         return renderLexemeStatus(entry, options);
     });
