@@ -4,6 +4,8 @@
 
 #include "lang/dictionary/article_frequency.h"
 #include "lang/dictionary/article_labels.h"
+#include "lang/dictionary/article_prose.h"
+#include "lang/dictionary/article_records.h"
 #include "lang/dictionary/article_relations.h"
 #include "lang/dictionary/key_table.h"
 
@@ -19,6 +21,11 @@ std::array<Renderer, kKeyCount> rendererTable() {
     add("FW", renderFrequency);
     add("SY", renderSynonyms);
     add("DUB", renderDuplicates);
+    add("T", renderRecord);
+    add("LAT", renderLatin);
+    add("LA", renderAktionsartRelations);
+    add("O", renderFirstNames);
+    for (int n = 1; n <= 6; ++n) add("AB" + std::to_string(n), renderDerivationBases);
     add("NE", [](RequestEvaluator&, const TJwlSection& entry, std::string_view options) {
         return renderLexemeStatus(entry, options);
     });
