@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lang/dictionary/article_composition.h"
 #include "lang/dictionary/article_frequency.h"
 #include "lang/dictionary/article_labels.h"
 #include "lang/dictionary/article_prose.h"
@@ -25,6 +26,7 @@ std::array<Renderer, kKeyCount> rendererTable() {
     add("LAT", renderLatin);
     add("LA", renderAktionsartRelations);
     add("O", renderFirstNames);
+    add("SC", [](RequestEvaluator&, const TJwlSection& entry, std::string_view) { return renderComposition(entry); });
     for (int n = 1; n <= 6; ++n) add("AB" + std::to_string(n), renderDerivationBases);
     add("NE", [](RequestEvaluator&, const TJwlSection& entry, std::string_view options) {
         return renderLexemeStatus(entry, options);
