@@ -17,10 +17,9 @@ std::string row(RequestEvaluator& evaluator, const TJwlSection& entry, const std
     std::string out = viewerLink(verb, ",>-fd") + "\\cell";
     const JwlSection related = entry.store().resolve(verb);
     if (!related || related->isPlaceholder()) return out + "\\cell";
-    std::string aktionsart = related->raw("AA");
-    const std::size_t bracket = aktionsart.find('[');
-    if (bracket == std::string::npos) aktionsart += ':';
-    else aktionsart.insert(bracket, 1, ':');
+    // the stored value with ":" before its "[" (the AA request puts it there), else ":" after it
+    std::string aktionsart = evaluator.evaluate(*related, "AA");
+    if (aktionsart.find('[') == std::string::npos) aktionsart += ':';
     return out + "{\\se{\\r <AA" + aktionsart + "[" + verb + "]}" + evaluator.evaluate(*related, "AA,B") + "}\\cell";
 }
 

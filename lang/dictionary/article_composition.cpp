@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/text/words.h"
+
 namespace nerq::dictionary {
 namespace {
 
@@ -15,7 +17,7 @@ std::string components(std::size_t words, const auto& kindOf) {
 }  // namespace
 
 std::string compositionPattern(char compoundType, std::string_view headword) {
-    const std::size_t words = std::size_t(std::count(headword.begin(), headword.end(), ' ')) + 1;
+    const std::size_t words = std::max<std::size_t>(text::wordCount(headword), 1);
     const bool hyphen = headword.find('-') != std::string_view::npos;
     switch (compoundType) {
     case '0': case '4': case 'D': case 'G': case 'I': case 'P': return "&S1 &R";

@@ -18,6 +18,7 @@ TEST(Composition, PatternByCompoundTypeAndWords) {
         {'2', "a-b", "&1-&2"},
         {'R', "ab", "&1&2"},
         {'A', "a b", "&A1 &S2"},
+        {'A', "\xE6\xE5\xEB\\acu \xE5\xE7 \xE4\xEE\xF0\\acu \xEE\xE3", "&A1 &S2"},  // stress marks are no words
         {'A', "a b c d", "&A1 &A2 &A3 &S4"},
         {'A', "a b c d e f g", "&A1 &A2 &A3 &A4 &S5"},
         {'B', "a-b", "&S1-&I2"},

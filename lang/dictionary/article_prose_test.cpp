@@ -23,7 +23,7 @@ protected:
         add("сталь", "W=SUB\nLAT=Chalybs");
         add("говорить", "W=V\nLA=заговорить+поговорить+проговорить");
         add("заговорить", "W=V\nAA=ING");
-        add("поговорить", "W=V\nAA=DEL[ein wenig]");
+        add("поговорить", "W=V\nAA=DEL&[AB1]");
         add("разговор", "W=SUB\nAB2=говорить");
         add("Петров", "W=SUF\nG=m\nO=Пётр\nO2=x");
         add("Анна", "W=SUV\nG=f\nO=Анна");
@@ -66,7 +66,7 @@ TEST_F(Prose, AktionsartTable) {
                               "\\brdrs\\clshdng10000\\clcfpat24\\cellx4500\\clshdng10000\\clcfpat24\\cellx-1\\intbl";
     const std::string table = start + link("заговорить", ",>-fd") + "\\cell{\\se{\\r <AAING:[заговорить]}ingressiv}\\cell" +
                               "\\row\\trbrdrt" + link("поговорить", ",>-fd") +
-                              "\\cell{\\se{\\r <AADEL:[ein wenig][поговорить]}delimitativ}\\cell\\row" +
+                              "\\cell{\\se{\\r <AADEL&[AB1][поговорить]}delimitativ}\\cell\\row" +
                               link("проговорить", ",>-fd") + "\\cell\\cell\\trbrdrb\\brdrs\\row";
     expectAnswers({
         {"говорить", "LA", "заговорить+поговорить+проговорить"},

@@ -9,7 +9,7 @@ namespace nerq::dictionary {
 
 class RequestEvaluator;
 
-// The synonym field. Options: "[HEADWORD]" first shows that headword instead of the entry's
+// The synonym field, with the duplicates after it (alone when there are no synonyms). Options: "[HEADWORD]" first shows that headword instead of the entry's
 // (an adverb showing its adjective's synonyms); a digit n: the n-th synonym's name only; "G": all
 // names, one a line, "%" marking substandard ones; "P": substandard synonyms shown (else left
 // out and announced); "t0"-"t3": taboo threshold; "p": the field as pop-up.

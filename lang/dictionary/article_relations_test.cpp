@@ -19,6 +19,7 @@ protected:
         add("жрать", "W=V\nSY=есть+лопать");
         add("лопать", "W=V\nSE=v");
         add("один", "W=SUB");
+        add("дубль", "W=SUB\nDUB=один");
     }
     const std::string substandard =
         " {\\se{\\m\\plain ShowPage(Projekteinstellungen,N)\\v Die Anzeige der Substandartismen ist "
@@ -37,6 +38,7 @@ TEST_F(Synonyms, Field) {
                             " und " + link("хата", ",d")).c_str()},
         {"изба", "SY", ("Synonymfeld {\\cchs204 изба}:\\par\\sa100\\cchs204 Es gibt ähnliche im" + substandard).c_str()},
         {"один", "SY", ""},
+        {"дубль", "SY", ("\\ql Beachte als Dublette\\sa0\\par\\s31 " + link("один", ",f") + ".").c_str()},
         {"дом", "SY,2", "хата"},
         {"дом", "SY,3", ""},
         {"дом", "SY,G", "здание\r\n%хата"},

@@ -104,7 +104,8 @@ std::string renderSynonyms(RequestEvaluator& evaluator, const TJwlSection& entry
             shown.emplace_back(unmarked(item));
         }
     }
-    if (shown.empty() && !substandardLeftOut) return {};
+    const std::string duplicates = renderDuplicates(evaluator, entry, "T");
+    if (shown.empty() && !substandardLeftOut) return duplicates;  // no field, but the duplicates still show
 
     const std::string headword = parsed.headword.empty() ? entry.headword() : parsed.headword;
     std::string text = "Synonymfeld {\\cchs204 " + (field.group.empty() ? "" : field.group + "\\~{\\f5 \xAE} ") + headword +
@@ -113,7 +114,6 @@ std::string renderSynonyms(RequestEvaluator& evaluator, const TJwlSection& entry
     format.arguments = "d";
     text += renderWordList(evaluator, entry, shown, format, entry.header());
     if (substandardLeftOut) text += (shown.empty() ? "" : "\\cchs0 ") + substandardNote(!shown.empty());
-    const std::string duplicates = renderDuplicates(evaluator, entry, "T");
     if (!duplicates.empty()) text += "\\brdrb\\brdrhair\\brdrcf6\\par\\brdrb\\s1\\sb50 " + duplicates;
     if (parsed.popup) return "{\\se{\\p\\plain\\x-4\\y-4{" + text + german("\\par}\\v ähnlich auch...}{\\pict vp_popsy}}");
     if (tabooLeftOut) text += "\r\n+ Tabu...";

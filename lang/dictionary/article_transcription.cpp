@@ -5,7 +5,6 @@
 #include "lang/dictionary/article_fragments.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/list_postprocess.h"
-#include "lang/transcription/code_renderers.h"
 #include "lang/transcription/transcriber.h"
 
 namespace nerq::dictionary {
@@ -42,9 +41,9 @@ std::string renderTranscription(const TJwlSection& entry, std::string_view optio
     const transcription::Transcriber& transcriber = transcriberFor(entry.store().dataDirectory());
     std::vector<std::string> shown;
     for (const std::string& variant : splitListItems(spelling))
-        if (!variant.empty()) shown.push_back(transcription::toIpa(transcriber.toCode(variant), false));
+        if (!variant.empty()) shown.push_back(transcriber.transcribePhrase(variant, "IP", false));
     const std::string between = hasOption(options, 'G') ? "]{\\f0\\fsr75\\cf4  oder }\\line [" : " / ";
-    std::string text = "[" + joinItems(shown, between, between) + "]";
+    std::string text = "{\\f3 [" + joinItems(shown, between, between) + "]}";  // in the phonetic font
     if (uncertain && asks) text += "\\c\"PTvage\"";
     return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The phonetic transcription of an entry (PT): its stored pronunciation spelling (a leading
 // "!" dropped, "?" marking an uncertain one), else its headword, transcribed with the course's
-// rules and shown in IPA between "[" and "]"; variants joined by "+" are shown one after the
+// rules and shown in IPA (phonetic font) between "[" and "]"; variants joined by "+" are shown one after the
 // other. Options: "G" each variant on its own line with "oder"; "?" an uncertain transcription
 // gets the mark "\c"PTvage"" (and an entry without pronounceable form answers "\true ").
 #include <string>
