@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/text/text_test_util.h"
+#include "lang/dictionary/dictionary_test_util.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -73,6 +74,28 @@ TEST_F(SampleArticles, WholeArticlesAsExpected) {
 TEST_F(SampleArticles, NoArticleForAnEntryTheDictionaryLacks) {
     EXPECT_EQ(renderArticle(store, cp("нетслова")), "");
     EXPECT_EQ(renderArticle(store, ""), "");
+}
+
+}  // namespace
+}  // namespace nerq::dictionary
+
+namespace nerq::dictionary {
+namespace {
+
+TEST(ArticleTemplateFile, MissingOrMalformedTemplateIsNamedInTheArticle) {
+    testing::DictionaryFixture fixture;
+    fixture.open({"дом|W=SUB;D=Haus"});
+    const std::string missing = renderArticle(fixture.store, cp("дом"));
+    EXPECT_TRUE(missing.starts_with("kann Artikelvorlage \x84")) << missing;
+    EXPECT_NE(missing.find("Artikel.txt"), std::string::npos);
+
+    fixture.folder.write("GR/JWL/Artikel.txt", "; Kopf\n<<LNM>>\n[[<<D>>");
+    const std::string malformed = renderArticle(fixture.store, cp("дом"));
+    EXPECT_TRUE(malformed.starts_with("Artikelvorlage \x84")) << malformed;
+    EXPECT_TRUE(malformed.ends_with("Zeile 3: \"[[\" ohne \"]]\"")) << malformed;
+
+    fixture.folder.write("GR/JWL/Artikel.txt", "{\\b <<LNM>>}[[ <<SE,T>>]]");
+    EXPECT_EQ(renderArticle(fixture.store, cp("дом")), "{\\b " + cp("дом") + "}");
 }
 
 }  // namespace
