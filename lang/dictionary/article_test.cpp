@@ -71,6 +71,22 @@ TEST_F(SampleArticles, WholeArticlesAsExpected) {
     }
 }
 
+TEST_F(SampleArticles, EveryEntryHasAnArticleWithoutMissingParts) {
+    std::istringstream file(readText(sourceFolder().parent_path().parent_path() / "samples/course/GR/JWL/Jwl.jwl"));
+    int entries = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with('[')) continue;
+        const std::string name = line.substr(1, line.find(']') - 1);
+        const JwlSection entry = store.find(name);
+        if (!entry || entry->isPlaceholder()) continue;
+        ++entries;
+        const std::string article = renderArticle(store, name);
+        EXPECT_TRUE(article.starts_with("{\\b\\cchs204 ")) << u8(name);
+        EXPECT_EQ(article.find("noch nicht eingebaut"), std::string::npos) << u8(name);
+    }
+    EXPECT_GT(entries, 300);
+}
+
 TEST_F(SampleArticles, NoArticleForAnEntryTheDictionaryLacks) {
     EXPECT_EQ(renderArticle(store, cp("нетслова")), "");
     EXPECT_EQ(renderArticle(store, ""), "");
