@@ -28,6 +28,17 @@ std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Rich-text groups open and close in pairs (a brace after a backslash is a literal one).
+bool balancedGroups(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '{') ++depth;
+        else if (text[i] == '}' && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
 class SampleArticles : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,6 +94,7 @@ TEST_F(SampleArticles, EveryEntryHasAnArticleWithoutMissingParts) {
         const std::string article = renderArticle(store, name);
         EXPECT_TRUE(article.starts_with("{\\b\\cchs204 ")) << u8(name);
         EXPECT_EQ(article.find("noch nicht eingebaut"), std::string::npos) << u8(name);
+        EXPECT_TRUE(balancedGroups(article)) << u8(name);
     }
     EXPECT_GT(entries, 300);
 }

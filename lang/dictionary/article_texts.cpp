@@ -79,7 +79,8 @@ std::string withEntryLinks(std::string_view value) {
         const std::size_t open = value.find('{', at);
         const std::size_t close = open == std::string_view::npos ? open : value.find('}', open + 1);
         if (close == std::string_view::npos) {
-            out += value.substr(at);
+            // a brace left open is text; escaped, so that the article's groups stay balanced
+            for (const char c : value.substr(at)) out += c == '{' || c == '}' ? "\\" + std::string(1, c) : std::string(1, c);
             break;
         }
         out += value.substr(at, open - at);

@@ -37,7 +37,7 @@ TEST_F(TextParts, GovernmentFormsAndLinks) {
         {"дом", "REK,L", ""},
         {"дом", "RAW", "д\\acu ом д\\acu ома д\\acu ому"},
         {"дом", "RAW,T", "{\\cchs204 д\\acu ом, д\\acu ома, д\\acu ому}"},
-        {"дом", "RDF", "жил\\acu ое {\\&(\"зд\\acu ание\").VS(d)} и {сад"},  // an open brace stays text
+        {"дом", "RDF", "жил\\acu ое {\\&(\"зд\\acu ание\").VS(d)} и \\{сад"},  // an open brace is text
         {"делать", "RKT", "ср. {\\&(\"д\\acu ело\").VS(d)}"},
         {"железная дорога", "FG", "eisern"},
         {"пароход", "FG", "Dampf"},
