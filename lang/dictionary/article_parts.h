@@ -1,9 +1,9 @@
 #pragma once
 // The parts of an article that requests hand over to their renderers: German equivalents,
 // verb and declension data, inhabitant names and the rich-text renderers of labels, lists and
-// tables. The request evaluator asks for them through this class; until a renderer is built,
-// the answer says so in the output ("[noch nicht eingebaut: SE]") so that nobody takes it for
-// an answer.
+// tables. The request evaluator asks for them through this class; the renderers are those of
+// article_renderers.h. A key no renderer answers says so in the output ("[noch nicht
+// eingebaut: KU1]") so that nobody takes it for an answer.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +27,11 @@ public:
     virtual std::string render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
                                std::string_view options);
 
-    // The items of a list request formatted as a word list with format as the list options;
-    // the entry named currentName is set apart.
-    virtual std::string wordList(RequestEvaluator& evaluator, const std::vector<std::string>& items,
-                                 std::string_view format, std::string_view currentName);
+    // The items of a list request of entry formatted as a word list with format as the list
+    // options; the entry named currentName is set apart.
+    virtual std::string wordList(RequestEvaluator& evaluator, const TJwlSection& entry,
+                                 const std::vector<std::string>& items, std::string_view format,
+                                 std::string_view currentName);
 
     // Grammatical data the evaluator itself needs, by default from the verb and declension data
     // (nothing for an entry that is not a verb).
@@ -42,7 +43,7 @@ public:
     virtual std::optional<std::string> genderCode(const TJwlSection& entry);
 };
 
-// The parts as long as no renderer is plugged in: every answer is notBuiltYet.
-ArticleParts& pendingArticleParts();
+// The parts with the article renderers.
+ArticleParts& defaultArticleParts();
 
 }  // namespace nerq::dictionary
