@@ -51,8 +51,6 @@ public:
     std::size_t depth() const { return stack_.size() - 1 + overflow_; }
     State& top() { return stack_.back(); }
     const State& top() const { return stack_.back(); }
-    // The state of the group around the top one (the top itself at the outermost level).
-    const State& parent() const { return stack_.size() > 1 ? stack_[stack_.size() - 2] : stack_.back(); }
 
 private:
     std::vector<State> stack_;

@@ -34,6 +34,12 @@ std::string styleClasses(const RichStyle& style) {
     return classes;
 }
 
+std::string withLineBreaks(std::string escaped) {
+    for (std::size_t at = escaped.find("&#10;"); at != std::string::npos; at = escaped.find("&#10;", at))
+        escaped.replace(at, 5, "<br>");
+    return escaped;
+}
+
 std::string percentEncoded(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -107,7 +113,7 @@ public:
         const Popup popup = popups_.back();
         if (popup.visibleAtBegin == visibleSince_ && !popup.note.empty()) {
             openInline({});
-            out_ += "<span class=\"note\">" + htmlEscaped(popup.note) + "</span>";
+            out_ += "<span class=\"note\">" + withLineBreaks(htmlEscaped(popup.note)) + "</span>";
         }
         closeSpan();
         if (blockOpen_) out_ += "</span>";
@@ -120,17 +126,21 @@ public:
             out_ += "<table>\n";
             inTable_ = true;
         }
+        rowEnd();
         out_ += "<tr>";
+        rowOpen_ = true;
     }
     void cellEnd() override {
         if (!blockOpen_) openBlock();
         closeBlock();
     }
     void rowEnd() override {
-        if (blockOpen_) closeBlock();
-        out_ += "</tr>\n";
+        closeBlock();
+        if (rowOpen_) out_ += "</tr>\n";
+        rowOpen_ = false;
     }
     void tableEnd() override {
+        rowEnd();
         out_ += "</table>\n";
         inTable_ = false;
     }
@@ -143,6 +153,10 @@ private:
     };
 
     void openBlock() {
+        if (inTable_ && !rowOpen_) {  // a note that ends after its row
+            out_ += "<tr>";
+            rowOpen_ = true;
+        }
         out_ += inTable_ ? "<td>" : "<p>";
         blockOpen_ = true;
         for (const Popup& popup : popups_) out_ += popup.tag;
@@ -172,6 +186,7 @@ private:
     std::string out_;
     bool blockOpen_ = false;
     bool inTable_ = false;
+    bool rowOpen_ = false;
     bool spanOpen_ = false;
     std::string classes_;
     std::vector<Popup> popups_;
