@@ -1,5 +1,6 @@
 #include "lang/dictionary/article_parts.h"
 
+#include "lang/dictionary/article_renderers.h"
 #include "lang/dictionary/key_table.h"
 #include "lang/dictionary/noun_properties.h"
 #include "lang/dictionary/verb_spec.h"
@@ -8,8 +9,10 @@ namespace nerq::dictionary {
 
 std::string notBuiltYet(std::string_view what) { return "[noch nicht eingebaut: " + std::string(what) + "]"; }
 
-std::string ArticleParts::render(RequestEvaluator&, const TJwlSection&, int number, std::string_view) {
-    return notBuiltYet(keyName(number));
+std::string ArticleParts::render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
+                                 std::string_view options) {
+    std::optional<std::string> fragment = renderArticlePart(evaluator, entry, number, options);
+    return fragment ? std::move(*fragment) : notBuiltYet(keyName(number));
 }
 
 std::string ArticleParts::wordList(RequestEvaluator&, const std::vector<std::string>&, std::string_view,
@@ -29,7 +32,7 @@ std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection& verb) {
 
 std::optional<std::string> ArticleParts::genderCode(const TJwlSection& entry) { return dictionary::genderCode(entry); }
 
-ArticleParts& pendingArticleParts() {
+ArticleParts& defaultArticleParts() {
     static ArticleParts parts;
     return parts;
 }

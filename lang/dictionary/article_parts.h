@@ -1,9 +1,9 @@
 #pragma once
 // The parts of an article that requests hand over to their renderers: German equivalents,
 // verb and declension data, inhabitant names and the rich-text renderers of labels, lists and
-// tables. The request evaluator asks for them through this class; until a renderer is built,
-// the answer says so in the output ("[noch nicht eingebaut: SE]") so that nobody takes it for
-// an answer.
+// tables. The request evaluator asks for them through this class; the renderers are those of
+// article_renderers.h. A key no renderer answers says so in the output ("[noch nicht
+// eingebaut: KU1]") so that nobody takes it for an answer.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +42,7 @@ public:
     virtual std::optional<std::string> genderCode(const TJwlSection& entry);
 };
 
-// The parts as long as no renderer is plugged in: every answer is notBuiltYet.
-ArticleParts& pendingArticleParts();
+// The parts with the article renderers.
+ArticleParts& defaultArticleParts();
 
 }  // namespace nerq::dictionary

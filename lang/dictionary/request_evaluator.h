@@ -23,7 +23,7 @@ public:
     // are answered with kTooDeepText instead of being evaluated.
     static constexpr int kMaxDepth = 40;
 
-    explicit RequestEvaluator(ArticleParts& parts = pendingArticleParts()) : parts_(&parts) {}
+    explicit RequestEvaluator(ArticleParts& parts = defaultArticleParts()) : parts_(&parts) {}
 
     ArticleParts& parts() const { return *parts_; }
     void setParts(ArticleParts& parts) { parts_ = &parts; }

@@ -39,7 +39,7 @@ public:
 class Requests : public ::testing::Test {
 protected:
     void SetUp() override { requestEvaluator().setParts(parts_); }
-    void TearDown() override { requestEvaluator().setParts(pendingArticleParts()); }
+    void TearDown() override { requestEvaluator().setParts(defaultArticleParts()); }
 
     void add(std::string_view name, std::string_view lines) {
         std::string body = ru(lines);
@@ -241,10 +241,11 @@ TEST_F(CourseEntries, AMissingNameLeavesOnePlaceholder) {
     EXPECT_EQ(evaluate(store_, "", "LNM"), "");
 }
 
-TEST_F(Requests, RendererKeysSayThatTheyAreNotThereYet) {
-    requestEvaluator().setParts(pendingArticleParts());
-    add("дом", "W=SUB\nSE=u\nDUB=здание+%хата\nG=m");
-    EXPECT_EQ(ask("дом", "SE,T"), "[noch nicht eingebaut: SE]");
+TEST_F(Requests, KeysWithoutRendererSayThatTheyAreNotThereYet) {
+    requestEvaluator().setParts(defaultArticleParts());
+    add("дом", "W=SUB\nSE=u\nDUB=здание+%хата\nG=m\nKU1=x");
+    EXPECT_EQ(ask("дом", "SE,T"), "umgangssprachlich");
+    EXPECT_EQ(ask("дом", "KU1,1"), "[noch nicht eingebaut: KU1]");
     EXPECT_EQ(ask("дом", "G,1A"), "maskulin");
     EXPECT_EQ(ask("дом", "DUB,f"), "[noch nicht eingebaut: Wortliste]");
     EXPECT_EQ(ask("дом", "DUB,2"), ru("%хата").substr(1));

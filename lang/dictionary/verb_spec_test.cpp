@@ -139,7 +139,7 @@ TEST_F(Verbs, AspectTextsWithGermanEquivalents) {
     EXPECT_EQ(ask("писать", "ASP,T").substr(0, 66),
               "ist dem Programm nicht bekannt. Zum Formenbestand des hier als {\\i");
     EXPECT_NE(ask("писать", "ASP,T").find("{\\i imperfektiv angenommenen}"), std::string::npos);
-    requestEvaluator().setParts(pendingArticleParts());
+    requestEvaluator().setParts(defaultArticleParts());
 }
 
 TEST_F(Verbs, ListsLeaveOutVerbsWhosePartnerIsUnlisted) {
