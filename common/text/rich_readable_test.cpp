@@ -48,6 +48,7 @@ TEST(RichToReadableText, Fragments) {
          w("{\\se{\\p\\v außen {\\se{\\m Tu()\\v innen}}}x}"), "x [außen innen]"},
         {"line and paragraph ends", "a\\line b\\par c\\\r\nd", "a\nb\nc\nd"},
         {"CR LF in the text is not a line end", "a\r\nb", "ab"},
+        {"byte written in hexadecimal", "H\\'e4ufigkeit \\'zz", "Häufigkeit 'zz"},
         {"escaped characters", "a\\~b\\-c\\_d \\{e\\} \\\\", "a bc-d {e} \\"},
         {"unknown words dropped", "\\s1\\sa100\\brdrb\\brdrhair\\lang1031 x\\cs189 y", "xy"},
         {"hidden text outside a pop-up", "a{\\v b}c", "ac"},

@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::size_t kNoMacro = std::string_view::npos;
 
+// Article templates write bytes outside ASCII as "\'e4", as other rich text does.
+constexpr RichScanOptions kFragmentText = [] {
+    RichScanOptions options = kViewerRichText;
+    options.hexBytes = true;
+    return options;
+}();
+
 // Where the text of a group goes.
 enum class Destination : unsigned char {
     Body,     // the page
@@ -64,7 +71,7 @@ public:
         : rich_(rich), sink_(sink), groups_(outermost(start)) {}
 
     void run() {
-        RichScanner scanner(rich_, kViewerRichText);
+        RichScanner scanner(rich_, kFragmentText);
         while (const std::optional<RichToken> token = scanner.next()) take(*token);
         while (closeGroup(rich_.size())) {
         }
@@ -79,6 +86,11 @@ private:
             case RichTokenKind::ControlWord: controlWord(token); break;
             case RichTokenKind::ControlSymbol: controlSymbol(token); break;
             case RichTokenKind::Text: bytes(token.name); break;
+            case RichTokenKind::HexByte: {
+                const char byte = char(token.parameter);
+                bytes(std::string_view(&byte, 1));
+                break;
+            }
             default: break;  // a lone backslash at the very end
         }
     }
