@@ -1,6 +1,7 @@
 #include "lang/dictionary/article_parts.h"
 
 #include "lang/dictionary/article_renderers.h"
+#include "lang/dictionary/article_word_list.h"
 #include "lang/dictionary/key_table.h"
 #include "lang/dictionary/noun_properties.h"
 #include "lang/dictionary/verb_spec.h"
@@ -15,9 +16,10 @@ std::string ArticleParts::render(RequestEvaluator& evaluator, const TJwlSection&
     return fragment ? std::move(*fragment) : notBuiltYet(keyName(number));
 }
 
-std::string ArticleParts::wordList(RequestEvaluator&, const std::vector<std::string>&, std::string_view,
-                                   std::string_view) {
-    return notBuiltYet("Wortliste");
+std::string ArticleParts::wordList(RequestEvaluator& evaluator, const TJwlSection& entry,
+                                   const std::vector<std::string>& items, std::string_view format,
+                                   std::string_view currentName) {
+    return renderWordList(evaluator, entry, items, parseWordListFormat(format), currentName);
 }
 
 std::optional<int> ArticleParts::aspectKind(const TJwlSection& verb) {

@@ -27,10 +27,11 @@ public:
     virtual std::string render(RequestEvaluator& evaluator, const TJwlSection& entry, int number,
                                std::string_view options);
 
-    // The items of a list request formatted as a word list with format as the list options;
-    // the entry named currentName is set apart.
-    virtual std::string wordList(RequestEvaluator& evaluator, const std::vector<std::string>& items,
-                                 std::string_view format, std::string_view currentName);
+    // The items of a list request of entry formatted as a word list with format as the list
+    // options; the entry named currentName is set apart.
+    virtual std::string wordList(RequestEvaluator& evaluator, const TJwlSection& entry,
+                                 const std::vector<std::string>& items, std::string_view format,
+                                 std::string_view currentName);
 
     // Grammatical data the evaluator itself needs, by default from the verb and declension data
     // (nothing for an entry that is not a verb).

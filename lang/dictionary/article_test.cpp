@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/text/text_test_util.h"
+#include "lang/dictionary/dictionary_test_util.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -35,8 +36,9 @@ protected:
     TJwlSections store;
 };
 
-// Expected articles are UTF-8 files, one line per paragraph ("\par " ends a line) so that a
-// difference shows where it is.
+// Expected articles are the article's bytes read as CP1251 and written in UTF-8 (German umlauts
+// thus show as д, ц, ь, Я), one line per paragraph ("\par " ends a line) so that a difference
+// shows where it is. NERQ_WRITE_ARTICLES=1 writes the files anew for a review.
 std::string readable(std::string article) {
     std::string out;
     for (std::size_t at = 0;;) {
@@ -54,17 +56,46 @@ TEST_F(SampleArticles, WholeArticlesAsExpected) {
         const char* entry;
         const char* file;
     } cases[] = {
-        {"кн\\acu ига", "kniga"},
+        {"д\\acu ом", "dom"},                         // a noun
+        {"говор\\acu ить", "govorit"},                  // a verb of a pair
+        {"сказ\\acu ать", "skazat"},                    // its partner
+        {"больш\\acu ой", "bolschoj"},                  // an adjective
+        {"Москв\\acu а", "moskwa"},                     // a place name
+        {"жел\\acu езная дор\\acu ога", "schelesnaja_doroga"},  // a multi-word entry
     };
     for (const auto& c : cases) {
         const std::filesystem::path expected = sourceFolder() / "testdata/articles" / (std::string(c.file) + ".txt");
-        EXPECT_EQ(readable(renderArticle(store, cp(c.entry))), readText(expected)) << c.entry;
+        const std::string article = readable(renderArticle(store, cp(c.entry)));
+        EXPECT_EQ(article, readText(expected)) << c.entry;
+        if (std::getenv("NERQ_WRITE_ARTICLES")) std::ofstream(expected, std::ios::binary) << article;
     }
 }
 
 TEST_F(SampleArticles, NoArticleForAnEntryTheDictionaryLacks) {
     EXPECT_EQ(renderArticle(store, cp("нетслова")), "");
     EXPECT_EQ(renderArticle(store, ""), "");
+}
+
+}  // namespace
+}  // namespace nerq::dictionary
+
+namespace nerq::dictionary {
+namespace {
+
+TEST(ArticleTemplateFile, MissingOrMalformedTemplateIsNamedInTheArticle) {
+    testing::DictionaryFixture fixture;
+    fixture.open({"дом|W=SUB;D=Haus"});
+    const std::string missing = renderArticle(fixture.store, cp("дом"));
+    EXPECT_TRUE(missing.starts_with("kann Artikelvorlage \x84")) << missing;
+    EXPECT_NE(missing.find("Artikel.txt"), std::string::npos);
+
+    fixture.folder.write("GR/JWL/Artikel.txt", "; Kopf\n<<LNM>>\n[[<<D>>");
+    const std::string malformed = renderArticle(fixture.store, cp("дом"));
+    EXPECT_TRUE(malformed.starts_with("Artikelvorlage \x84")) << malformed;
+    EXPECT_TRUE(malformed.ends_with("Zeile 3: \"[[\" ohne \"]]\"")) << malformed;
+
+    fixture.folder.write("GR/JWL/Artikel.txt", "{\\b <<LNM>>}[[ <<SE,T>>]]");
+    EXPECT_EQ(renderArticle(fixture.store, cp("дом")), "{\\b " + cp("дом") + "}");
 }
 
 }  // namespace

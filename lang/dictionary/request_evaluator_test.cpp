@@ -17,7 +17,7 @@ public:
     std::string render(RequestEvaluator&, const TJwlSection& entry, int number, std::string_view options) override {
         return std::string(keyName(number)) + "@" + entry.header() + (options.empty() ? "" : "," + std::string(options));
     }
-    std::string wordList(RequestEvaluator&, const std::vector<std::string>& items, std::string_view format,
+    std::string wordList(RequestEvaluator&, const TJwlSection&, const std::vector<std::string>& items, std::string_view format,
                          std::string_view) override {
         std::string out;
         for (const std::string& item : items) out += item + "|";
@@ -247,7 +247,7 @@ TEST_F(Requests, KeysWithoutRendererSayThatTheyAreNotThereYet) {
     EXPECT_EQ(ask("дом", "SE,T"), "umgangssprachlich");
     EXPECT_EQ(ask("дом", "KU1,1"), "[noch nicht eingebaut: KU1]");
     EXPECT_EQ(ask("дом", "G,1A"), "maskulin");
-    EXPECT_EQ(ask("дом", "DUB,f"), "[noch nicht eingebaut: Wortliste]");
+    EXPECT_EQ(ask("дом", "DUB,f"), ru("{\\&(\"здание\").VS(,f)} und {\\&(\"хата\").VS(,f)}"));
     EXPECT_EQ(ask("дом", "DUB,2"), ru("%хата").substr(1));
     EXPECT_EQ(ask("дом", "A"), "??");
 }

@@ -13,7 +13,7 @@ ListContext contextOf(const RequestCall& call, const std::string& headword) {
     context.currentName = call.entry.header();
     context.wordList = [&call](const std::vector<std::string>& items, std::string_view format,
                                std::string_view current) {
-        return call.evaluator.parts().wordList(call.evaluator, items, format, current);
+        return call.evaluator.parts().wordList(call.evaluator, call.entry, items, format, current);
     };
     return context;
 }

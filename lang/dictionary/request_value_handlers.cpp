@@ -2,6 +2,7 @@
 #include <array>
 
 #include "common/text/case_map.h"
+#include "lang/dictionary/article_records.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/list_postprocess.h"
 #include "lang/dictionary/request_handlers.h"
@@ -104,11 +105,8 @@ std::string referenceMark(const RequestCall& call) {
 std::string date(const RequestCall& call) {
     std::string value = call.raw("U");
     if (value.empty()) value = "07101";
-    if (!call.hasOption('F') || value.size() != 5) return value;
-    const char m = text::westUpper(value[2]);
-    const int month = m >= '1' && m <= '9' ? m - '0' : m >= 'A' && m <= 'C' ? 10 + m - 'A' : 0;
-    if (month == 0) return value;
-    return value.substr(3, 2) + "." + std::to_string(month) + ".20" + value.substr(0, 2);
+    if (!call.hasOption('F')) return value;
+    return formattedDate(value).value_or(value);
 }
 
 // A leading digit is the category: "d" answers it, "L" the text up to its first ".".

@@ -1,0 +1,45 @@
+#pragma once
+// Word lists: the items of a list request (headwords; "_" a paragraph break; a leading "%"
+// marks an item) as links to their entries, in one column or in a table of columns.
+//
+// The format string is "OPTIONS,SEPARATOR,LAST SEPARATOR" (separators ", " and " und " by
+// default). A SEPARATOR beginning with a digit 1-9 asks for that many columns; its text after
+// the digit goes right after the table's "\trowd". The OPTIONS are the links' arguments, except:
+//   "=csSTYLE="  the links' style (cut out of the arguments);
+//   "i"          plain text instead of links: qualifiers stripped, each item once;
+//   "!"          links to the aspect table of the item instead of its entry;
+//   "?"          the item's rarity (NE ending in "U" or "S") after it;
+//   "t0"-"t3"    taboo threshold: items whose style layer is above it are left out, and a note
+//                says so;
+//   "_"          ignored (a remembered paragraph mark of the list request).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lang/dictionary/jwl_section.h"
+
+namespace nerq::dictionary {
+
+class RequestEvaluator;
+
+struct WordListFormat {
+    std::string arguments;               // of every link
+    std::string style;                   // before the arguments of every link
+    std::string separator = ", ";
+    std::string lastSeparator = " und ";
+    int columns = 0;                     // 0: one running line
+    std::string rowText;                 // after "\trowd" of a table
+    bool plain = false;
+    bool aspectLinks = false;
+    bool rarity = false;
+    int tabooThreshold = -1;             // -1: nothing left out
+};
+
+WordListFormat parseWordListFormat(std::string_view format);
+
+// The items as word list; the entry named currentName is set in bold (in "\cf8 " when plain).
+// entry is the entry whose list it is (its dictionary holds the items).
+std::string renderWordList(RequestEvaluator& evaluator, const TJwlSection& entry, const std::vector<std::string>& items,
+                           const WordListFormat& format, std::string_view currentName);
+
+}  // namespace nerq::dictionary
