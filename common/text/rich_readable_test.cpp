@@ -57,6 +57,7 @@ TEST(RichToReadableText, Fragments) {
         {"unbalanced: extra closing braces", "a}}b{", "ab"},
         {"unbalanced: pop-up cut off", "x{\\se{\\p\\v note", "x[note]"},
         {"cut off link", "{\\&(\"", ""},
+        {"pop-up outside any group", "\\se{\\p\\v n}x", "x [n]"},
     };
     for (const Case& c : cases) EXPECT_EQ(richToReadableText(c.rich, CodePage::Western1252), c.text) << c.what;
 }

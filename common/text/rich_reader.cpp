@@ -75,6 +75,7 @@ public:
         while (const std::optional<RichToken> token = scanner.next()) take(*token);
         while (closeGroup(rich_.size())) {
         }
+        if (top().popupOpen) sink_.popupEnd();  // a pop-up at the outermost level
         endTable();
     }
 
