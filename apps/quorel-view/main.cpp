@@ -1,11 +1,13 @@
 // quorel-view [<page file> [1] [W=80] [P=<project>]]: the course page window. It shows the pages
 // the exercise player writes, sends the learner's answers back to it and follows its messages.
+// quorel-view --article WORD shows the dictionary article of a word instead, on its own.
 #include <QApplication>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "apps/quorel-view/article_source.h"
 #include "apps/quorel-view/stress_font.h"
 #include "apps/quorel-view/view_bus.h"
 #include "apps/quorel-view/viewer_window.h"
@@ -25,11 +27,14 @@ using namespace nerq;
 
 constexpr const char* kHelp =
     "Aufruf: quorel-view [SEITENDATEI [1] [W=80] [P=PROJEKT]]\n"
+    "        quorel-view --article WORT\n"
     "Das Fenster der Kursseiten: zeigt die Seiten, die das Übungsprogramm schreibt, und schickt\n"
     "die Antworten zurück. Es bedient die Unterhaltung Quorel_/Quorel_ auf dem Sitzungsbus\n"
     "(ShowPg) und trägt sich in der Registry als Betrachter ein. Läuft es schon, bekommt das\n"
     "laufende Fenster die Seite.\n"
     "  P=PROJEKT     das Projekt des Kurses (für die Bilder), sonst Vosk_Tal\n"
+    "  --article WORT  zeigt den Wörterbuchartikel des Wortes aus dem Kurswörterbuch, für sich\n"
+    "                allein (ohne Übungsprogramm und ohne Bus)\n"
     "  --help, -h    diese Hilfe\n"
     "  --version     die Version\n";
 
@@ -40,6 +45,10 @@ constexpr std::string_view kViewerPlace = "R\\Quorel_.exe";
 
 std::optional<int> answerCommandLine(const std::vector<std::string>& args) {
     if (const auto done = tools::answerHelpOrVersion(kTool, args)) return done;
+    if (!args.empty() && args[0] == "--article") {
+        if (args.size() != 2) return tools::usageError(kTool, "--article erwartet genau ein Wort");
+        return std::nullopt;
+    }
     for (const std::string& arg : args)
         if (tools::looksLikeOption(arg)) return tools::usageError(kTool, "unbekannte Angabe " + arg);
     return std::nullopt;
@@ -90,6 +99,21 @@ int runWindow(const std::optional<viewer::ViewRequest>& request) {
     return code;
 }
 
+// The article alone: no player to talk to, so nothing goes on the bus.
+int runArticle(const std::string& word) {
+    std::optional<viewer::Page> page = quorelview::courseArticle(word);
+    if (!page) return 1;
+    quorelview::ViewLog log;
+    const quorelview::Executor nowhere = [](const std::string&, const std::string&, const std::string&,
+                                            std::function<void(const std::string&)> done) {
+        done("Ein Artikel schickt nichts an ein Übungsprogramm.");
+    };
+    quorelview::ViewerWindow window(nowhere, log);
+    window.showAsBefore();
+    window.showArticle(std::move(*page));
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +130,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
     env::setCommandLine(argc, argv);
     env::setProgramKey(env::programKeyForFile("Quorel_.exe"));
+    if (!args.empty() && args[0] == "--article") return runArticle(args[1]);
     try {
         return runWindow(viewer::requestFromCommandLine(args));
     } catch (const NerqError& error) {  // no bus, or the conversation is served by another program

@@ -154,6 +154,11 @@ void ViewerWindow::showRequest(const viewer::ViewRequest& request) {
     reloadPage();
 }
 
+void ViewerWindow::showArticle(viewer::Page page) {
+    pageFile_.clear();
+    showPage(std::move(page));
+}
+
 bool ViewerWindow::reloadPage() {
     if (pageFile_.empty()) return false;
     const std::string local = localPageFile(pageFile_);

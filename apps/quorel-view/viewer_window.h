@@ -38,6 +38,8 @@ public:
     void showAsBefore();
     // A page from the command line or a ShowPg: read and shown.
     void showRequest(const viewer::ViewRequest& request);
+    // A page made here (a dictionary article), not read from a file.
+    void showArticle(viewer::Page page);
     // QuorelCmd 3: the page file again; false when there is none.
     bool reloadPage();
     // QuorelCmd 2 and 6.

@@ -16,6 +16,7 @@
 
 #include "common/env/settings.h"
 #include "common/text/codepage.h"
+#include "viewer/article_page.h"
 #include "widgets/kyr_layout_fixture.h"
 
 namespace nerq::quorelview {
@@ -216,6 +217,22 @@ TEST_F(ViewerWindowTest, AMissingPageSaysWhy) {
     });
     EXPECT_TRUE(said);
     EXPECT_FALSE(window.reloadPage());
+}
+
+TEST_F(ViewerWindowTest, AnArticleIsShownUnderItsHeadwordWithoutAPageFile) {
+    show("eingabe.rrt");
+    const std::string rich = text::fromUtf8("{\\b\\cchs204 кн\\acu ига}\\cchs0  Substantiv\\par {\\&(\"том\").VS(d)}",
+                                            text::CodePage::Cyrillic1251);
+    window.showArticle(viewer::articlePage(rich, "кни́га", text::CodePage::Western1252));
+    QApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("кни́га"));
+    const auto labels = window.findChildren<QLabel*>();
+    const bool shown = std::any_of(labels.begin(), labels.end(), [](QLabel* l) {
+        return l->isVisible() && l->text().contains(QString::fromUtf8("том"));
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window.reloadPage());  // no file behind it
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(ViewerWindowTest, CountdownAndTimeOver) {

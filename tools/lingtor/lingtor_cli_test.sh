@@ -54,6 +54,18 @@ expect "request: a qualifier chooses among homonyms" "замо́к (2)" "$("$lin
 err=$("$lingtor" request 'нету' 'W' 2>&1 >/dev/null); code=$?
 expect "request: missing word" "1 lingtor: „нету“ steht nicht im Wörterbuch." "$code $err"
 "$lingtor" request 'дом' >/dev/null 2>&1; expect "request: one text is a wrong call" 2 $?
+expect "request: Russian link name in a German answer" 1 "$("$lingtor" request 'купить' 'ASP,T' | grep -c '{\\&("покупа́ть").VS(,df)}')"
+
+# Whole articles: the viewer's rich text, readable text, an HTML page.
+expect "article: rich text in UTF-8" 1 "$("$lingtor" article 'книга' | grep -cF '{\b\cchs204 кни́га}\cchs0 ')"
+expect "article --text: headword first" "купи́ть" "$("$lingtor" article --text 'купить' | head -n 1 | cut -d' ' -f1)"
+expect "article --text: no markup left" 0 "$("$lingtor" article --text 'книга' 'купить' | grep -c '[\\{}]')"
+expect "article --html: title" 1 "$("$lingtor" article --html 'купить' | grep -c '<title>купи́ть</title>')"
+"$lingtor" article --html 'книга' | /usr/bin/python3 "$(dirname "$0")/check_html_page.py"
+expect "article --html: a page whose elements close in order" 0 $?
+err=$("$lingtor" article --text 'нету' 2>&1 >/dev/null); code=$?
+expect "article: missing word" "1 lingtor: „нету“ steht nicht im Wörterbuch." "$code $err"
+"$lingtor" article --text --html 'книга' >/dev/null 2>&1; expect "article: --text with --html is a wrong call" 2 $?
 expect "translit: the ending as the rules speak it" $'krasnowo\ndolgo' "$("$lingtor" translit 'кра́сного' 'до́лго')"
 
 # The school transcription as plain Unicode: the phonetic font's signs, marks after letters.

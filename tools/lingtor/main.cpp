@@ -26,6 +26,7 @@
 #include "tools/common/guarded_main.h"
 #include "tools/common/input_lines.h"
 #include "tools/common/typed_russian.h"
+#include "tools/lingtor/article_calls.h"
 #include "tools/lingtor/cli_options.h"
 #include "tools/lingtor/dictionary_calls.h"
 #include "tools/lingtor/export_calls.h"
@@ -126,6 +127,15 @@ std::string entryRequest(const CommandLine& line, const std::string& phrase) {
                                         phrase.substr(tab + 1), line.has("diagnose"));
 }
 
+// The viewer's rich text by default; --text for a terminal, --html for a browser.
+std::string article(const CommandLine& line, const std::string& name) {
+    if (line.has("text") && line.has("html")) throw std::invalid_argument("--text und --html schließen sich aus.");
+    const auto form = line.has("text")   ? nerq::lingtor::ArticleForm::Text
+                      : line.has("html") ? nerq::lingtor::ArticleForm::Html
+                                         : nerq::lingtor::ArticleForm::Rich;
+    return nerq::lingtor::entryArticle({line.option("dict"), line.option("user")}, name, form);
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"ipa", "ipa [--font-bytes] [--options O] [TEXT...]   IPA-Umschrift (Unicode; roh: RussIpa)",
@@ -165,6 +175,8 @@ const std::vector<Command>& commands() {
          [](const CommandLine& l, const std::string& p) {
              return nerq::lingtor::lookUpEntries({l.option("dict"), l.option("user")}, p);
          }},
+        {"article", "article [--dict DATEI] [--user DATEI] [--text|--html] [WORT...] ganzer Wörterbuchartikel",
+         Input::Entry, {"dict", "user", "text", "html"}, article},
         {"verb", "verb [--options PNM] [--form N] [--lists DATEI] [VERB...] deutsche Verbformen",
          Input::GermanVerb, {"options", "form", "lists"},
          [](const CommandLine& l, const std::string& p) {
@@ -202,10 +214,14 @@ std::string usageText() {
         "6-29 Präsens, Präteritum, Konjunktiv I und II in sechs Personen;\n"
         "Markierungen: \"sich\", \"sich3\" (Dativ), \"(sich)\", \"an/fangen\", \"'umfahren\" (betont),\n"
         "\"3 regnen\" (unpersönlich); Optionen P Pronomen, N Nebensatz, M Nebenformen (Vorgabe PM).\n"
+        "article zeigt den ganzen Artikel eines Eintrags als Rich Text des Kursbetrachters,\n"
+        "mit --text als lesbaren Text (Verweise als Stichwort, Erläuterungen in [ ], Tabellen\n"
+        "in Spalten), mit --html als eigenständige HTML-Seite:\n"
+        "  lingtor article --html 'книга' > книга.html\n"
         "request beantwortet eine Anforderung an den Eintrag eines Wortes, z. B.\n"
         "  lingtor request 'книга' 'W,S'   (Schlüssel, Unterschlüssel nach \".\", Optionen nach \",\";\n"
         "\"_D\" gibt den gespeicherten Wert); --diagnose schreibt Fehlertexte in die Antwort.\n"
-        "Die Befehle außer adapt, ptmodify, verb, lookup --dict und request --dict brauchen den eingetragenen Kursordner:\n"
+        "Die Befehle außer adapt, ptmodify, verb und lookup, article, request mit --dict brauchen den eingetragenen Kursordner:\n"
         "  nerq-reg set 'R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir' /pfad/zum/kurs\n"
         "Exit-Code: 0 erledigt, 1 Kursordner fehlt, Meldung der Bibliothek oder Eingabezeile\n"
         "nicht lesbar, 2 falscher Aufruf.\n\nBefehle:\n";

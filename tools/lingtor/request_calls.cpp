@@ -7,6 +7,7 @@
 #include "common/text/codepage.h"
 #include "common/text/marked_utf8.h"
 #include "common/text/nerq_error.h"
+#include "common/text/rich_code_pages.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/key_table.h"
 #include "lang/dictionary/request_evaluator.h"
@@ -32,6 +33,8 @@ bool germanAnswer(int number) {
     return number > 0 && german[std::size_t(number)];
 }
 
+}  // namespace
+
 // The entry a typed name means: the one of exactly that name, else the only one equal to it
 // when stress, case and ё are not counted (key becomes its name); a typed qualifier ("замок (2)")
 // chooses among homonyms. Several such entries are listed and not asked (false); for none the
@@ -51,29 +54,10 @@ bool entryOf(dictionary::TJwlSections& entries, std::string& key, const std::str
     return false;
 }
 
-std::string pieceToUtf8(std::string_view piece, bool cyrillic) {
-    return cyrillic ? text::markedToUtf8(piece) : text::toUtf8(piece, CodePage::Western1252);
-}
-
-}  // namespace
-
 std::string answerToUtf8(const std::string& answer, const std::string& request) {
-    static constexpr std::string_view kCyrillic = "\\cchs204", kWestern = "\\cchs0";
     const dictionary::RequestParts parts = dictionary::splitRequest(request);
-    bool cyrillic = !germanAnswer(parts.raw ? dictionary::requestNumber(parts.key) : parts.number);
-    std::string out;
-    std::size_t begin = 0;
-    for (std::size_t at = answer.find("\\cchs"); at != std::string::npos; at = answer.find("\\cchs", at + 1)) {
-        const std::string_view rest = std::string_view(answer).substr(at);
-        const bool toCyrillic = rest.starts_with(kCyrillic);
-        const bool toWestern = rest.starts_with(kWestern) && !(rest.size() > kWestern.size() &&
-                                                               rest[kWestern.size()] >= '0' && rest[kWestern.size()] <= '9');
-        if (!toCyrillic && !toWestern) continue;
-        out += pieceToUtf8(std::string_view(answer).substr(begin, at - begin), cyrillic);
-        cyrillic = toCyrillic;
-        begin = at;
-    }
-    return out + pieceToUtf8(std::string_view(answer).substr(begin), cyrillic);
+    const bool german = germanAnswer(parts.raw ? dictionary::requestNumber(parts.key) : parts.number);
+    return text::richToUtf8(answer, german ? CodePage::Western1252 : CodePage::Cyrillic1251);
 }
 
 std::string requestAnswer(const DictionaryFiles& files, const std::string& name, const std::string& request,
