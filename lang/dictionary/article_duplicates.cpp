@@ -4,7 +4,7 @@
 #include "lang/dictionary/article_word_list.h"
 #include "lang/dictionary/list_postprocess.h"
 #include "lang/dictionary/request_evaluator.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {

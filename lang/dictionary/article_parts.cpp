@@ -4,7 +4,7 @@
 #include "lang/dictionary/article_word_list.h"
 #include "lang/dictionary/key_table.h"
 #include "lang/dictionary/noun_properties.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 
 namespace nerq::dictionary {
 
@@ -23,13 +23,13 @@ std::string ArticleParts::wordList(RequestEvaluator& evaluator, const TJwlSectio
 }
 
 std::optional<int> ArticleParts::aspectKind(const TJwlSection& verb) {
-    const TVerbSpec* spec = verb.verbSpec();
-    return spec ? std::optional<int>(spec->aspectKind()) : std::nullopt;
+    const TVerbSpec* grammar = verb.verbSpec();
+    return grammar ? std::optional<int>(grammar->aspectKind()) : std::nullopt;
 }
 
 std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection& verb) {
-    const TVerbSpec* spec = verb.verbSpec();
-    return spec ? std::optional<JwlSection>(spec->partner()) : std::nullopt;
+    const TVerbSpec* grammar = verb.verbSpec();
+    return grammar ? std::optional<JwlSection>(grammar->partner()) : std::nullopt;
 }
 
 std::optional<std::string> ArticleParts::genderCode(const TJwlSection& entry) { return dictionary::genderCode(entry); }

@@ -5,7 +5,7 @@
 #include "common/text/marks.h"
 #include "common/text/words.h"
 #include "lang/dictionary/russian_literal.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {

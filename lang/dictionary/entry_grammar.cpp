@@ -1,7 +1,7 @@
 // The verb and declension data an entry makes with its word class.
-#include "lang/dictionary/decl_spec.h"
+#include "lang/dictionary/declension_data.h"
 #include "lang/dictionary/jwl_section.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {

@@ -7,7 +7,7 @@
 #include "lang/dictionary/request_handlers.h"
 #include "lang/dictionary/request_name_expansion.h"
 #include "lang/dictionary/request_word_class.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {

@@ -2,12 +2,12 @@
 // sets, negated imperative; number restriction, animacy, declinability, declension code and
 // plural stem of nouns and adjectives.
 #include "common/text/case_map.h"
-#include "lang/dictionary/decl_spec.h"
+#include "lang/dictionary/declension_data.h"
 #include "lang/dictionary/declension_code.h"
 #include "lang/dictionary/link_options.h"
 #include "lang/dictionary/noun_properties.h"
 #include "lang/dictionary/request_handlers.h"
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -29,16 +29,16 @@ std::string equivalent(const RequestCall& call, const TJwlSection& verb) {
 // "2": the aspect pair, the perfective verb first; the options after the "2" are the links'
 // arguments, without them the forms are written in the styles of the pair. "2=": a partner of
 // another German equivalent is left out.
-std::string aspectPair(const RequestCall& call, const TVerbSpec& spec, std::string_view options) {
+std::string aspectPair(const RequestCall& call, const TVerbSpec& grammar, std::string_view options) {
     const TJwlSection& verb = call.entry;
     const bool sameMeaningOnly = options.starts_with('=');
     const std::string_view arguments = sameMeaningOnly ? options.substr(1) : options;
-    JwlSection partner = spec.partner();
+    JwlSection partner = grammar.partner();
     if (partner && sameMeaningOnly && equivalent(call, *partner) != equivalent(call, verb)) partner = nullptr;
     const TJwlSection* perfective = &verb;
     const TJwlSection* imperfective = nullptr;
-    if (spec.aspectKind() == aspect_kind::kPerfective) imperfective = partner.get();
-    if (spec.aspectKind() == aspect_kind::kImperfective) {
+    if (grammar.aspectKind() == aspect_kind::kPerfective) imperfective = partner.get();
+    if (grammar.aspectKind() == aspect_kind::kImperfective) {
         perfective = partner.get();
         imperfective = &verb;
     }
@@ -47,19 +47,19 @@ std::string aspectPair(const RequestCall& call, const TVerbSpec& spec, std::stri
                                  : viewerLink(entry.header(), arguments);
     };
     if (!perfective || !imperfective)
-        return form(perfective ? *perfective : verb, spec.aspectKind() == aspect_kind::kTwoAspect ? "114" : "112");
+        return form(perfective ? *perfective : verb, grammar.aspectKind() == aspect_kind::kTwoAspect ? "114" : "112");
     return form(*perfective, "112") + "{\\i0\\=/} " + form(*imperfective, "116");
 }
 
 // "T": the aspect as a sentence, with the partner as link (arguments "df" unless given).
-std::string aspectSentence(const RequestCall& call, const TVerbSpec& spec, std::string_view arguments) {
+std::string aspectSentence(const RequestCall& call, const TVerbSpec& grammar, std::string_view arguments) {
     const TJwlSection& verb = call.entry;
-    const int kind = spec.aspectKind();
+    const int kind = grammar.aspectKind();
     if (verb.isPlaceholder())
         return "ist dem Programm nicht bekannt. Zum Formenbestand des hier als {\\i " + std::string(aspectName(kind)) +
                " angenommenen} Verbs k\xF6nnen keine gesicherten Aussagen getroffen werden. Alle Angaben gehen von "
                "den genannten Vermutungen aus, geschehen aber {\\b unter Vorbehalt}:";
-    const JwlSection partner = spec.partner();
+    const JwlSection partner = grammar.partner();
     const bool paired = kind == aspect_kind::kPerfective || kind == aspect_kind::kImperfective;
     if (!paired || !partner) return "ist " + std::string(aspectName(kind)) + ".";
     std::string remark;
@@ -77,56 +77,56 @@ std::string aspectSentence(const RequestCall& call, const TVerbSpec& spec, std::
 std::string aspectTexts(const RequestCall& call) {
     const TJwlSection& entry = call.entry;
     const std::string_view options = call.options();
-    const TVerbSpec* spec = entry.verbSpec();
-    if (!spec) {
+    const TVerbSpec* grammar = entry.verbSpec();
+    if (!grammar) {
         if (options.empty()) return cyrillic("", entry.headword());
         return options == "B" || options == "C" || options == "t" ? std::string() : viewerLink(entry.header(), options);
     }
-    const int kind = spec->aspectKind();
-    if (options.starts_with('T')) return aspectSentence(call, *spec, options.substr(1));
-    if (options.starts_with('2')) return aspectPair(call, *spec, options.substr(1));
+    const int kind = grammar->aspectKind();
+    if (options.starts_with('T')) return aspectSentence(call, *grammar, options.substr(1));
+    if (options.starts_with('2')) return aspectPair(call, *grammar, options.substr(1));
     if (options == "B") return std::string(1, aspectLetter(kind));
     if (options == "C") return std::string(aspectName(kind));
     if (options == "t") return (entry.isPlaceholder() ? "vermutlich " : "") + std::string(aspectName(kind));
     if (kind != aspect_kind::kPerfective && kind != aspect_kind::kImperfective) return {};
-    const JwlSection partner = spec->partner();
+    const JwlSection partner = grammar->partner();
     return partner ? viewerLink(partner->header(), options) : "???";
 }
 
 std::string prefixQuery(const RequestCall& call) {
-    const TVerbSpec* spec = call.entry.verbSpec();
-    if (!spec) return {};
-    return call.options().empty() ? call.raw("PX") : spec->prefixQuery(call.options());
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    if (!grammar) return {};
+    return call.options().empty() ? call.raw("PX") : grammar->prefixQuery(call.options());
 }
 
 std::string headwordPrefix(const RequestCall& call) {
-    const TVerbSpec* spec = call.entry.verbSpec();
-    return spec ? spec->prefix() : call.raw("PRF");
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    return grammar ? grammar->prefix() : call.raw("PRF");
 }
 
 std::string modelVerb(const RequestCall& call) {
-    const TVerbSpec* spec = call.entry.verbSpec();
-    return spec ? spec->modelVerb() : std::string();
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    return grammar ? grammar->modelVerb() : std::string();
 }
 
 std::string negatedImperative(const RequestCall& call) {
-    const TVerbSpec* spec = call.entry.verbSpec();
-    return flag(spec && spec->noNegatedImperative());
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    return flag(grammar && grammar->noNegatedImperative());
 }
 
 // HF with a form: "H" when the entry uses it often.
 std::string frequentForm(const RequestCall& call) {
     if (call.options().empty()) return call.raw("HF");
-    const TVerbSpec* spec = call.entry.verbSpec();
-    const FormSet set = spec ? spec->frequentForms() : parseFormSet(call.raw("HF"));
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    const FormSet set = grammar ? grammar->frequentForms() : parseFormSet(call.raw("HF"));
     return formsInSet(set, call.options()) == 'A' ? "H" : "";
 }
 
 // NOF with forms: "A" when none of them is formed, "S" when some are not.
 std::string formsNotFormed(const RequestCall& call) {
     if (call.options().empty()) return call.raw("NOF");
-    const TVerbSpec* spec = call.entry.verbSpec();
-    const FormSet set = spec ? spec->notFormedForms() : parseFormSet(call.raw("NOF"));
+    const TVerbSpec* grammar = call.entry.verbSpec();
+    const FormSet set = grammar ? grammar->notFormedForms() : parseFormSet(call.raw("NOF"));
     const char answer = formsInSet(set, call.options());
     return answer ? std::string(1, answer) : std::string();
 }
@@ -143,8 +143,8 @@ std::string number(const RequestCall& call) {
 // The declension table of a stem in soft н before ий (синий) is marked.
 std::string declensionTable(const RequestCall& call) {
     if (std::string stored = call.raw("BI"); !stored.empty()) return stored;
-    const TDeclSpec* spec = call.entry.declSpec();
-    return flag(spec && spec->softStemNij());
+    const TDeclSpec* grammar = call.entry.declSpec();
+    return flag(grammar && grammar->softStemNij());
 }
 
 }  // namespace

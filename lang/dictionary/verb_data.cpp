@@ -1,4 +1,4 @@
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "lang/dictionary/verb_spec.h"
+#include "lang/dictionary/verb_data.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ protected:
     void expectAnswers(const std::vector<RequestRow>& rows) {
         for (const RequestRow& row : rows) EXPECT_EQ(ask(row.name, row.request), row.answer) << row.name << " ? " << row.request;
     }
-    const TVerbSpec& spec(std::string_view name) {
+    const TVerbSpec& grammar(std::string_view name) {
         const JwlSection verb = store.findOrCreate(cp(name));
         const TVerbSpec* data = verb->verbSpec();
         if (!data) throw std::runtime_error("no verb data");
@@ -152,8 +152,8 @@ TEST_F(Verbs, ListsLeaveOutVerbsWhosePartnerIsUnlisted) {
 TEST_F(Verbs, MissingPartnerIsReported) {
     EXPECT_EQ(ask("в\\acu ыйти", "A"), "pf");
     EXPECT_NE(u8(store.messageText()).find("Partnersektion выходить nicht gefunden"), std::string::npos);
-    EXPECT_EQ(spec("в\\acu ыйти").partner(), nullptr);
-    EXPECT_EQ(spec("закрыть").partner(), entry("закрывать"));
+    EXPECT_EQ(grammar("в\\acu ыйти").partner(), nullptr);
+    EXPECT_EQ(grammar("закрыть").partner(), entry("закрывать"));
 }
 
 TEST_F(Verbs, PrefixAndUnprefixedVerb) {
@@ -172,10 +172,10 @@ TEST_F(Verbs, PrefixAndUnprefixedVerb) {
         {"жить", "PX,S", ""},
         {"дом", "PX,P", ""},
     });
-    EXPECT_TRUE(spec("в\\acu ыйти").stressedPrefix());
-    EXPECT_EQ(spec("закрыть").unprefixedVerb(), entry("-крыть"));
-    EXPECT_EQ(spec("закрыться").reflexiveEnding(), cp("ся"));
-    EXPECT_EQ(spec("закрыться").stem(), cp("закрыть"));
+    EXPECT_TRUE(grammar("в\\acu ыйти").stressedPrefix());
+    EXPECT_EQ(grammar("закрыть").unprefixedVerb(), entry("-крыть"));
+    EXPECT_EQ(grammar("закрыться").reflexiveEnding(), cp("ся"));
+    EXPECT_EQ(grammar("закрыться").stem(), cp("закрыть"));
 }
 
 TEST_F(Verbs, FillVowelAndSeparableRoot) {
@@ -194,15 +194,15 @@ TEST_F(Verbs, FillVowelAndSeparableRoot) {
     const char* names[] = {"подорвать", "подорвать (2)", "отдрать", "подорвать (3)", "ссорить"};
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         store.addUserSection(cp(names[i]), testing::entryBody(rows[i].lines));
-        const TVerbSpec& data = spec(names[i]);
+        const TVerbSpec& data = grammar(names[i]);
         EXPECT_EQ(data.fillVowel(), rows[i].fillVowel) << names[i];
         EXPECT_EQ(data.separableRoot(), rows[i].separableRoot) << names[i];
     }
     // от|крыть: a root that begins with two consonants; с|нять: one.
     store.addUserSection(cp("открыть"), testing::entryBody("W=V;PX=2"));
     store.addUserSection(cp("снять"), testing::entryBody("W=V;PX=1"));
-    EXPECT_TRUE(spec("открыть").separableRoot());
-    EXPECT_FALSE(spec("снять").separableRoot());
+    EXPECT_TRUE(grammar("открыть").separableRoot());
+    EXPECT_FALSE(grammar("снять").separableRoot());
 }
 
 TEST_F(Verbs, ConjugationClassStoredInheritedOrDerived) {
@@ -217,13 +217,13 @@ TEST_F(Verbs, ConjugationClassStoredInheritedOrDerived) {
     });
     // Without KL of its own a prefixed verb takes the class of its simple verb.
     store.addUserSection(cp("открыть"), testing::entryBody("W=V;PX=2"));
-    EXPECT_EQ(spec("открыть").conjugationClass(), 12);
+    EXPECT_EQ(grammar("открыть").conjugationClass(), 12);
     // A derived class stresses the stem of a verb nobody wrote a stress for.
-    EXPECT_EQ(u8(spec("писать").stem()), "пис\\acu ать");
+    EXPECT_EQ(u8(grammar("писать").stem()), "пис\\acu ать");
 }
 
 TEST_F(Verbs, FormSetsOfAPrefixedVerbMergeThoseOfItsSimpleVerb) {
-    const TVerbSpec& data = spec("закрыть");
+    const TVerbSpec& data = grammar("закрыть");
     // Own DOF IMP beats the simple verb's NOF IMP; own NOF VGM beats its DOF VGM.
     EXPECT_TRUE(data.permittedForms().test(key("IMP")));
     EXPECT_TRUE(data.permittedForms().test(key("G1S")));

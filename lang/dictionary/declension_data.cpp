@@ -1,4 +1,4 @@
-#include "lang/dictionary/decl_spec.h"
+#include "lang/dictionary/declension_data.h"
 
 #include "common/text/marks.h"
 #include "lang/dictionary/russian_literal.h"
