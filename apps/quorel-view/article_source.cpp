@@ -27,6 +27,7 @@ std::optional<viewer::Page> courseArticle(const std::string& word) {
     try {
         dictionary::TJwlSections entries;
         entries.open(env::findCourseFile(folder, "Jwl.jwl"));
+        entries.setUnicodeTranscription(true);  // the window has no phonetic font
         std::string key = text::markedFromUtf8(word);
         if (!entries.find(key) && entries.lookup(key, 0) > 1) {
             report("„" + word + "“ ist mehrdeutig; bitte mit Betonung angeben.");

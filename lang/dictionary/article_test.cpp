@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text/rich_readable.h"
 #include "common/text/text_test_util.h"
 #include "lang/dictionary/dictionary_test_util.h"
 
@@ -97,6 +98,14 @@ TEST_F(SampleArticles, EveryEntryHasAnArticleWithoutMissingParts) {
         EXPECT_TRUE(balancedGroups(article)) << u8(name);
     }
     EXPECT_GT(entries, 300);
+}
+
+TEST_F(SampleArticles, ReadersWithoutThePhoneticFontGetTheTranscriptionInUnicodeIpa) {
+    const std::string verb = cp("куп\\acu ить");
+    EXPECT_NE(renderArticle(store, verb).find("{\\f3 ["), std::string::npos);  // the viewer's font bytes
+    store.setUnicodeTranscription(true);
+    const std::string text = text::richToReadableText(renderArticle(store, verb), text::CodePage::Western1252);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "купи\u0301ть [kuˈpʲi̟ˑtʲ] Verb");
 }
 
 TEST_F(SampleArticles, NoArticleForAnEntryTheDictionaryLacks) {

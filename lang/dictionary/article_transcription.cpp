@@ -5,7 +5,9 @@
 #include "lang/dictionary/article_fragments.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/list_postprocess.h"
+#include "common/text/codepage.h"
 #include "lang/transcription/transcriber.h"
+#include "lang/transcription/unicode_ipa.h"
 
 namespace nerq::dictionary {
 namespace {
@@ -27,6 +29,25 @@ bool pronounceable(std::string_view text) {
     return false;
 }
 
+// UTF-8 as rich text: characters beyond ASCII as "\uN " (N signed 16-bit; "?" beyond 16 bits),
+// braces and backslashes escaped.
+std::string richUnicode(std::string_view utf8) {
+    std::string out;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t c = text::decodeUtf8(utf8, at);
+        if (c == U'\\' || c == U'{' || c == U'}') out += '\\';
+        if (c < 0x80) out += char(c);
+        else if (c > 0xFFFF) out += '?';
+        else out += "\\u" + std::to_string(std::int16_t(std::uint16_t(c))) + " ";
+    }
+    return out;
+}
+
+std::string transcribed(const transcription::Transcriber& transcriber, const std::string& spelling, bool unicode) {
+    if (!unicode) return transcriber.transcribePhrase(spelling, "IP", false);
+    return richUnicode(transcription::codeToUnicodeIpa(transcriber.transcribePhrase(spelling, "NP", false)));
+}
+
 }  // namespace
 
 std::string renderTranscription(const TJwlSection& entry, std::string_view options) {
@@ -39,11 +60,13 @@ std::string renderTranscription(const TJwlSection& entry, std::string_view optio
     if (spelling == std::string(1, kDegreeSign) || !pronounceable(spelling)) return asks ? "\\true " : "";
 
     const transcription::Transcriber& transcriber = transcriberFor(entry.store().dataDirectory());
+    const bool unicode = entry.store().unicodeTranscription();
     std::vector<std::string> shown;
     for (const std::string& variant : splitListItems(spelling))
-        if (!variant.empty()) shown.push_back(transcriber.transcribePhrase(variant, "IP", false));
+        if (!variant.empty()) shown.push_back(transcribed(transcriber, variant, unicode));
     const std::string between = hasOption(options, 'G') ? "]{\\f0\\fsr75\\cf4  oder }\\line [" : " / ";
-    std::string text = "{\\f3 [" + joinItems(shown, between, between) + "]}";  // in the phonetic font
+    const std::string brackets = "[" + joinItems(shown, between, between) + "]";
+    std::string text = unicode ? "{" + brackets + "}" : "{\\f3 " + brackets + "}";  // f3: the phonetic font
     if (uncertain && asks) text += "\\c\"PTvage\"";
     return text;
 }

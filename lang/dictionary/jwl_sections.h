@@ -93,6 +93,10 @@ public:
     // When set, renderers write their error texts into the output.
     bool diagnostics() const { return diagnostics_; }
     void setDiagnostics(bool on) { diagnostics_ = on; }
+    // Transcriptions written as Unicode IPA (rich-text \u escapes) instead of the phonetic font's
+    // bytes: for readers without that font (the terminal, a web page, the page window).
+    bool unicodeTranscription() const { return unicodeTranscription_; }
+    void setUnicodeTranscription(bool on) { unicodeTranscription_ = on; }
 
     // Consistency problems found while relations are resolved, for the dictionary's maintainer.
     const std::string& messageText() const { return messageText_; }
@@ -125,6 +129,7 @@ private:
     std::vector<std::string> resultNames_;
     std::string messageText_;
     bool diagnostics_ = false;
+    bool unicodeTranscription_ = false;
     bool clearing_ = false;
     int relationDepth_ = 0;
     std::string dataDirectory_;

@@ -21,6 +21,7 @@ std::string entryArticle(const DictionaryFiles& files, const std::string& name, 
         dictionary::TJwlSections& entries = courseEntries(files);
         std::string key = text::markedFromUtf8(name);
         if (!entryOf(entries, key, name)) return {};
+        entries.setUnicodeTranscription(form != ArticleForm::Rich);  // a terminal or page has no phonetic font
         const std::string article = dictionary::renderArticle(entries, key);
         if (article.empty()) return {};
         switch (form) {

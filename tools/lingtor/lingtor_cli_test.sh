@@ -58,7 +58,8 @@ expect "request: Russian link name in a German answer" 1 "$("$lingtor" request '
 
 # Whole articles: the viewer's rich text, readable text, an HTML page.
 expect "article: rich text in UTF-8" 1 "$("$lingtor" article 'книга' | grep -cF '{\b\cchs204 кни́га}\cchs0 ')"
-expect "article --text: headword first" "купи́ть" "$("$lingtor" article --text 'купить' | head -n 1 | cut -d' ' -f1)"
+expect "article --text: headword first, transcription in Unicode IPA" "купи́ть [kuˈpʲi̟ˑtʲ] Verb" "$("$lingtor" article --text 'купить' | head -n 1)"
+expect "article --html: transcription in Unicode IPA" 1 "$("$lingtor" article --html 'купить' | grep -c 'kuˈpʲi̟ˑtʲ')"
 expect "article --text: no markup left" 0 "$("$lingtor" article --text 'книга' 'купить' | grep -c '[\\{}]')"
 expect "article --html: title" 1 "$("$lingtor" article --html 'купить' | grep -c '<title>купи́ть</title>')"
 "$lingtor" article --html 'книга' | /usr/bin/python3 "$(dirname "$0")/check_html_page.py"
