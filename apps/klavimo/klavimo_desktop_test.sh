@@ -11,7 +11,7 @@ first=
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
 export NERQ_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb
 fail() { echo "FEHLER: $*" >&2; exit 1; }
-shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
+source "$(dirname "$0")/../../tools/common/desktop_script_rig.sh"
 # Whether the window shows the red status line (the warning's colour appears nowhere else).
 warns() {
   import -window "$1" "$work/window.png" 2>/dev/null || return 2
@@ -27,13 +27,6 @@ expect_warning() {
   done
   return 1
 }
-window_named() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 "$klavimo" --belegungen-schreiben "$work/klavimo.klo" || fail "the bundled layouts"
 "$(dirname "$quorel_host")/nerq-reg" set 'E\_KyrKlavimo' "$work/klavimo.klo" >/dev/null
@@ -42,13 +35,13 @@ printf 'a\xc9\x91\r\nA\xc9\x90\r\ne\xc9\x9b\r\ns\xca\x83\r\nS\xca\x92\r\nr\xca\x
 setxkbmap de || fail "setxkbmap de"
 "$klavimo" E >"$work/klavimo.log" 2>&1 &
 first=$!
-window_named 'Tastaturbelegung "empfohlene Belegung"' || fail "no window: $(cat "$work/klavimo.log")"
+window_named 'Tastaturbelegung "empfohlene Belegung"' >/dev/null || fail "no window: $(cat "$work/klavimo.log")"
 sleep 0.5
 shot klavimo-0-empfohlen
 n=1
 for pair in 'A:Ähnlichkeit' 'O:russisches Original' 'T:Transliteration' 'B:benutzerdefiniert'; do
   "$klavimo" "${pair%%:*}" || fail "start ${pair%%:*}"
-  window_named "Tastaturbelegung \"${pair#*:}\"" || fail "layout ${pair#*:} not shown"
+  window_named "Tastaturbelegung \"${pair#*:}\"" >/dev/null || fail "layout ${pair#*:} not shown"
   sleep 0.3
   shot "klavimo-$n-${pair%%:*}"
   n=$((n + 1))
@@ -67,17 +60,17 @@ setxkbmap -layout de,us
 expect_warning "$id" no || fail "a warning in the German group"
 xdotool windowactivate --sync "$id" 2>/dev/null
 xdotool key --window "$id" ctrl+d
-window_named 'Tastaturbelegung "Deutsch"' || fail "German view not shown"
+window_named 'Tastaturbelegung "Deutsch"' >/dev/null || fail "German view not shown"
 sleep 0.3
 shot klavimo-deutsch
 xdotool key --window "$id" alt+i
-window_named 'Tastaturbelegung "IPA"' || fail "IPA view not shown"
+window_named 'Tastaturbelegung "IPA"' >/dev/null || fail "IPA view not shown"
 sleep 0.3
 shot klavimo-ipa
 xdotool key --window "$id" ctrl+b
-window_named 'Tastaturbelegung "benutzerdefiniert"' || fail "back to the own layout"
+window_named 'Tastaturbelegung "benutzerdefiniert"' >/dev/null || fail "back to the own layout"
 xdotool key --window "$id" alt+b
-window_named '^Zeichen$' || fail "the character table did not open"
+window_named '^Zeichen$' >/dev/null || fail "the character table did not open"
 sleep 0.5
 shot klavimo-zeichen
 zid=$(xdotool search --onlyvisible --name '^Zeichen$' | head -n1)

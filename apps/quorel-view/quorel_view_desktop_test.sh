@@ -10,7 +10,7 @@ set -euo pipefail
 view="$1" host="$2" pages="$3"
 source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" XDG_STATE_HOME="$work/state" QT_QPA_PLATFORM=xcb
-shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
+source "$(dirname "$0")/../../tools/common/desktop_script_rig.sh"
 received() {
   for _ in $(seq 100); do
     grep -qF -- "$1" "$work/player.log" && return 0

@@ -9,7 +9,7 @@ set -euo pipefail
 vokara="$1" quorel="$2" dict="$3/RUSSWB??.AIX"
 source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
+source "$(dirname "$0")/../../tools/common/desktop_script_rig.sh"
 
 # Waits for the engine's window and prints its id.
 engine_window() {

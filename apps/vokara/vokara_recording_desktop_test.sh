@@ -11,19 +11,8 @@ vokara="$1" quorel="$2" dict="$3/RUSSWB??.AIX"
 source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw" SDL_DISKAUDIOFILEIN="$work/voice.raw"
-shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
+source "$(dirname "$0")/../../tools/common/desktop_script_rig.sh"
 
-window_named() {
-  local name="$1" id
-  shift
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 start_engine() {
   "$vokara" "$dict" /cchs204 >"$work/engine.log" 2>&1 &
   engine_pid=$!

@@ -10,20 +10,8 @@ set -euo pipefail
 vokara="$1" quorel="$2" reg="$3" dict="$4/RUSSWB??.AIX"
 source "$(dirname "$0")/../../tools/common/test_script_rig.sh"
 export NERQ_REGISTRY_DIR="$work/registry" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-shot() { [ -z "${NERQ_SCREENSHOT_DIR:-}" ] || import -window root "$NERQ_SCREENSHOT_DIR/$1.png"; }
+source "$(dirname "$0")/../../tools/common/desktop_script_rig.sh"
 
-# The id of a visible window whose title matches and that is not one of the ids given after it.
-window_named() {
-  local name="$1" id
-  shift
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "$name" 2>/dev/null || true); do
-      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 # Presses keys in a window once it has the focus.
 press() {
   local win="$1"
