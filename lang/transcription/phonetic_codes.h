@@ -71,6 +71,9 @@ inline constexpr Code kOpenA = '&';
 inline constexpr Code kYBack = 0xED;     // ы of an и after a hard consonant
 inline constexpr Code kYBackStressed = 0xEC;
 inline constexpr Code kFrontI = 0xD4;
+// я, or а after a soft consonant, in an ending after the stress (ку́хнями, ви́дятся): written
+// like kFrontI in the phonetic font and the school transcription, as ə in Unicode IPA.
+inline constexpr Code kEndingSchwa = 0xD6;
 inline constexpr Code kHardL = 0xFC;
 // Vowel codes the writer gives reduced and stressed sounds; 0xBB doubles as a sign below.
 inline constexpr Code kReducedIotated = 0xBB;  // я, е before the stress

@@ -27,7 +27,7 @@ constexpr auto kSubstitutions = std::to_array<Substitution>({
     {kVoicelessN, "n"},     {kVoicelessR, "r"},  {kVoicelessHardL, "<FC>"}, {kFrontI, "I"},
     {kVBeforeOv, "v9"},     {kTch, "<E4>"},      {kTsMerged, "<DC>"},       {kTie, ""},
     {kFrontingBeforeO, ""}, {kSyllabic, ""},     {kLateralRelease, ""},     {kNasalRelease, ""},
-    {kRaisedAfterI, ""},    {kRaisedAfterY, ""}, {kFronting, ""},
+    {kRaisedAfterI, ""},    {kRaisedAfterY, ""}, {kFronting, ""},           {kEndingSchwa, "I"},
 });
 
 // For each byte, 1 + its index in kSubstitutions, or 0: the writer asks for every byte.

@@ -178,6 +178,7 @@ private:
             letter(c, cyr(U'и'));
             break;
         case kFrontI:
+        case kEndingSchwa:
             pending_ = 0;
             letter(c, rich_ ? cyr(U'ь') : cyr(U'и'));
             break;

@@ -55,6 +55,7 @@ constexpr auto kSymbols = std::to_array<IpaSymbol>({
     {"I\xD2", "ɪ", Vowel, "reduced и with a swallowed sign (closest symbol)"},
     // The phonetic-font rendering writes this reduced vowel as ɪ too.
     {"\xD4", "ɪ", Vowel, "reduced vowel after a soft consonant, degree 1 (closest symbol)"},
+    {"\xD6", "ə", Vowel, "я, or а after a soft consonant, in an ending after the stress (-ями, -ятся)"},
     // Unclear glyph: an unstressed ё sounds like an unstressed е after a soft consonant.
     {"?", "ɪ", Vowel, "unstressed ё (closest symbol)"},
     {"O", "o", Vowel, "о"},

@@ -2,8 +2,10 @@
 // the half-length sign and, with kVowelSigns, the softness signs around it.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
+#include "common/text/case_map.h"
 #include "lang/transcription/clitic_list.h"
 #include "lang/transcription/sound_spelling.h"
 #include "lang/transcription/sound_writer.h"
@@ -100,6 +102,43 @@ private:
         return false;
     }
 
+    bool stressBefore() const {
+        const TWord& word = sounds_.word(i_);
+        for (std::size_t s = 0; s < sounds_.syllableIndex(i_); ++s)
+            if (word.syllables[s].stressMark != kNoStress) return true;
+        return false;
+    }
+
+    // The vowel is the я, or the а after a soft consonant, of one of the endings -ям, -ями, -ях,
+    // -ят, -ятся after the stress, which is said with [ə]: ку́хнями, ви́дятся, ча́щами. The same
+    // vowel in a root or a suffix keeps [ɪ] (вы́тянуть, па́мять, наде́яться).
+    bool inSchwaEnding() const {
+        if (!stressBefore() || stressFollows()) return false;
+        // The sounds after the vowel show that it is the vowel of the ending; the spelling rules
+        // write -тся as -ться, so the word as written tells -ятся from the infinitive -яться.
+        static const std::array<std::string, 6> spoken = {cp1251("м"), cp1251("ми"),  cp1251("х"),
+                                                          cp1251("т"), cp1251("тся"), cp1251("ться")};
+        static const std::array<std::string, 10> written = {cp1251("ям"),   cp1251("ями"), cp1251("ях"),  cp1251("ят"),
+                                                            cp1251("ятся"), cp1251("ам"),  cp1251("ами"), cp1251("ах"),
+                                                            cp1251("ат"),   cp1251("атся")};
+        const std::optional<std::string> rest = lettersAfter(4);
+        if (!rest || std::find(spoken.begin(), spoken.end(), *rest) == spoken.end()) return false;
+        const std::string word = text::cyrLower(withoutCodes(sounds_.word(i_).token));
+        return std::any_of(written.begin(), written.end(),
+                           [&](const std::string& ending) { return word.ends_with(ending); });
+    }
+
+    // The letters of the sounds after the vowel to the end of its word, lower-cased; none when
+    // they are more than `most`.
+    std::optional<std::string> lettersAfter(std::size_t most) const {
+        std::string rest;
+        for (std::size_t n = sounds_.nextInWord(i_); n != npos; n = sounds_.nextInWord(n)) {
+            rest += text::cyrLower(sounds_.sound(n).letters);
+            if (rest.size() > most) return std::nullopt;
+        }
+        return rest;
+    }
+
     // а and о after у before the stress: an open vowel "&" without any sign.
     bool bare() const {
         if (previousCode() != code::kU) return false;
@@ -173,12 +212,12 @@ private:
     Written iotatedA() const {
         if (degree_ < 2 && atEnd()) return written("19", kSchwa);
         if (degree_ > 1 || wordEnd()) return degree_ == 2 ? written("1I<C2>", kY) : fromTable(code(), degree_);
-        return written("1<D4>", kFrontI);
+        return inSchwaEnding() ? written("1<D6>", kEndingSchwa) : written("1<D4>", kFrontI);
     }
 
     Written softAE() const {
         if (code() == code::kA && degree_ < 2 && atEnd()) return as(kSchwa);
-        if (degree_ < 2) return as(kFrontI);
+        if (degree_ < 2) return code() == code::kA && inSchwaEnding() ? as(kEndingSchwa) : as(kFrontI);
         static const std::string dlya = cp1251("для");
         if (withoutCodes(sounds_.word(i_).text) == dlya) return as(kOpenA);
         return written("I<C2>", kY);
