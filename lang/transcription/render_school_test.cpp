@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace nerq::transcription {
 namespace {
 
 using text::testing::cp;
+using text::testing::fromReadable;
 using text::testing::u8;
 
 struct SchoolCase {
@@ -103,6 +105,27 @@ TEST(ToSchool, TabFlagTiesTwoLettersInRichForm) {
         {"t\xBEl", cp("тл"), cp("т{\\f3 —}л")},
     };
     for (const SchoolCase& c : cases) expectRenders(c, true);
+}
+
+// 0xD6, the ə of an ending after the stress, is ə only in Unicode IPA: the phonetic font and the
+// school transcription write it exactly as 0xD4.
+TEST(EndingSchwa, PhoneticFontAndSchoolWriteItAsTheReducedFrontVowel) {
+    const std::string codes[] = {
+        fromReadable("'kU;xn<FF><D6>m<FF>I"),
+        fromReadable("'stA;tU1<D6>m<FF>I"),
+        fromReadable("'v<FF>i;<FD>d<FF><D6><FB>9"),
+        fromReadable("'1<D6>A"),
+        fromReadable("<D6>:"),
+        fromReadable("'kU;xn<FF><D6>m<FF>I / <91>kU;xn<FF><D4>m<FF>I"),
+    };
+    for (const std::string& code : codes) {
+        std::string asFrontI(code);
+        std::replace(asFrontI.begin(), asFrontI.end(), '\xD6', '\xD4');
+        for (const bool plain : {true, false}) EXPECT_EQ(toIpa(code, plain), toIpa(asFrontI, plain)) << u8(code);
+        for (const SchoolMode mode : {SchoolMode::Plain, SchoolMode::Rich})
+            for (const bool tab : {false, true})
+                EXPECT_EQ(toSchool(code, mode, tab), toSchool(asFrontI, mode, tab)) << u8(code);
+    }
 }
 
 TEST(ToSchool, BadInputStaysInBounds) {

@@ -111,6 +111,26 @@ TEST(SampleCourse, LoanWordsClustersAndChnAsTheyAreSpoken) {
     EXPECT_TRUE(recorded.messages().empty());
 }
 
+// я, and а after a soft consonant, in the endings -ям(и), -ях, -ят(ся) after the stress are ə
+// in Unicode IPA; in a root, a suffix or the infinitive -яться they stay ɪ.
+TEST(SampleCourse, EndingsAfterTheStressHaveASchwaInUnicodeIpa) {
+    const Transcriber transcriber(sampleRules());
+    const struct {
+        const char* text;
+        const char* ipa;
+    } cases[] = {
+        {"к\\acu ухнями", "ˈkuˑxnʲəmʲɪ"},          {"д\\acu ынями", "ˈdɨ̟ˑnʲəmʲɪ"},
+        {"ч\\acu ащами", "ˈt͡ɕa̟ˑɕːəmʲɪ"},           {"зд\\acu аниями", "ˈzda̟ˑnʲɪjəmʲɪ"},
+        {"п\\acu еснях", "ˈpʲe̟ˑsʲnʲəx"},           {"в\\acu идят", "ˈvʲi̟ˑdʲət"},
+        {"в\\acu идятся", "ˈvʲi̟ˑdʲət͡sːə"},         {"\\acu учатся", "ˈu̟ˑt͡ɕət͡sːə"},
+        {"беспок\\acu оятся", "bʲɪspɐˈko̟ˑjət͡sːə"}, {"л\\acu ебедями", "ˈlʲe̟ˑbʲɪdʲəmʲɪ"},
+        {"в\\acu ытянуть", "ˈvɨ̟ˑtʲɪnutʲ"},         {"п\\acu амять", "ˈpa̟ˑmʲɪtʲ"},
+        {"над\\acu еяться", "nɐˈdʲe̟ˑjɪt͡sːə"},      {"с\\acu иняя", "ˈsʲi̟ˑnʲɪjə"},
+        {"в\\acu идящий", "ˈvʲi̟ˑdʲɪɕːɪj"},         {"кухн\\acu ями", "kuˈxnʲa̟ˑmʲɪ"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(codeToUnicodeIpa(transcriber.toCode(cp(c.text))), c.ipa) << c.text;
+}
+
 TEST(SampleCourse, NoCourseMeansNoRulesAndNoMessages) {
     testing::RecordedMessages recorded;
     const Transcriber transcriber("");

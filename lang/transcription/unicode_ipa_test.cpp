@@ -32,6 +32,16 @@ TEST(CodeToUnicodeIpa, StressLengthAndSoftness) {
     expectRenders(cases);
 }
 
+// The я or а of an ending after the stress, after a soft consonant or й, is ə; 0xD4 stays ɪ.
+TEST(CodeToUnicodeIpa, EndingSchwaAfterTheStress) {
+    const Case cases[] = {
+        {"'kU;xn\xFF\xD6m\xFFI", "ˈkuˑxnʲəmʲɪ"},
+        {"'stA;tU1\xD6m\xFFI", "ˈstaˑtujəmʲɪ"},
+        {"'pA;\xFDm\xFF\xD4t\xFF", "ˈpa̟ˑmʲɪtʲ"},
+    };
+    expectRenders(cases);
+}
+
 TEST(CodeToUnicodeIpa, AffricatesHushingSoundsAndVoicelessSonorants) {
     const Case cases[] = {
         {"\xDC\xE4", "t͡st͡ɕ"},
