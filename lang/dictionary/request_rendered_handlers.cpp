@@ -17,8 +17,7 @@ void addRenderedHandlers(HandlerTable& table) {
     table[key("D")] = [](const RequestCall& call) { return renderMeaning(call.evaluator, call.entry, call.options()); };
     table[key("EW")] = [](const RequestCall& call) { return inhabitants(call.entry, call.options()); };
     constexpr std::string_view kRendered[] = {
-        "DTA", "RTA", "FG", "FW", "KU1", "KU2", "KU3",
-        "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "RAW", "REK", "SC", "SE", "SGB",
+        "DTA", "RTA", "FG", "FW", "LA", "LAT", "NE", "O", "RAW", "REK", "SC", "SE", "SGB",
         "T", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
     };
     for (const std::string_view name : kRendered)
