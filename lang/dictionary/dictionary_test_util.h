@@ -51,7 +51,8 @@ inline std::string dictionaryFile(const std::vector<std::string>& entries) {
 // CTest names or from this source file.
 inline std::filesystem::path sampleCourseFolder() {
     const char* data = std::getenv("NERQ_TEST_DATA");
-    const std::filesystem::path here = data ? std::filesystem::path(data) : std::filesystem::path(__FILE__).parent_path();
+    const std::filesystem::path here =
+        data ? std::filesystem::path(data) : std::filesystem::path(__FILE__).parent_path();
     return here.parent_path().parent_path() / "samples/course";
 }
 

@@ -391,7 +391,11 @@ TEST_F(ComponentEntries, AQuoteTakesTheSameComponentOfTheAspectPartner) {
         "вступить в брак|W=V;V=1;IP=вступать в брак;K1=вступить;K2=\";K3=\"",
         "брать слово|W=WDG;PP=взять слово;K1=брать;K2=слово",
         "взять слово|W=WDG;IP=брать слово;K1=\";K2=\"",
-        "брак (1)|W=SUB", "в|W=PRP", "слово|W=SUB", "брать|W=V", "вступить|W=V",
+        "брак (1)|W=SUB",
+        "в|W=PRP",
+        "слово|W=SUB",
+        "брать|W=V",
+        "вступить|W=V",
         // Partners that both say '"', and a quote without partner.
         "сесть в лужу|W=WDG;IP=садиться в лужу;K2=\"",
         "садиться в лужу|W=WDG;PP=сесть в лужу;K2=\"",

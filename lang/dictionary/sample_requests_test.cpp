@@ -27,18 +27,28 @@ TEST_F(SampleRequests, EveryKeyAnswersWithoutAMissingPart) {
     // entries (derived, stored and partner's components), a reference entry, a placeholder and
     // a name the dictionary lacks.
     const char* entries[] = {
-        "д\\acu ом",        "чит\\acu ать",     "в\\acu ыйти",        "н\\acu овый",
-        "Москв\\acu а",     "з\\acu а город",   "вступ\\acu ить в брак", "жел\\acu езная дор\\acu ога",
-        "ребёнок",          "тонн\\acu ель",    "молодёжь",           "нет такого слова",
+        "д\\acu ом",
+        "чит\\acu ать",
+        "в\\acu ыйти",
+        "н\\acu овый",
+        "Москв\\acu а",
+        "з\\acu а город",
+        "вступ\\acu ить в брак",
+        "жел\\acu езная дор\\acu ога",
+        "ребёнок",
+        "тонн\\acu ель",
+        "молодёжь",
+        "нет такого слова",
     };
-    const char* options[] = {"",  ",1",  ",2", ",A",  ",B",  ",C", ",D",  ",F",  ",L",  ",L?", ",N", ",P", ",R",
+    const char* options[] = {"",   ",1",  ",2", ",A",  ",B", ",C", ",D", ",F",  ",L", ",L?", ",N",  ",P",  ",R",
                              ",S", ",S+", ",T", ",Th", ",V", ",#", ",?", ",??", ",p", ",1A", ",2S", ",?s", ".D"};
     for (const char* name : entries)
         for (std::size_t number = 1; number < kKeyCount; ++number)
             for (const char* option : options) {
                 const std::string request = std::string(keyName(int(number))) + option;
                 const std::string answer = ask(name, request);
-                EXPECT_EQ(answer.find("noch nicht eingebaut"), std::string::npos) << name << " ? " << request << ": " << answer;
+                EXPECT_EQ(answer.find("noch nicht eingebaut"), std::string::npos)
+                    << name << " ? " << request << ": " << answer;
             }
 }
 
@@ -50,7 +60,7 @@ struct Row {
 
 TEST_F(SampleRequests, ComponentsPrefixAndNumberAnswerFromTheData) {
     const Row rows[] = {
-        // за́ город: both words derived and accepted with another stress; B=K2 makes го́род the base.
+        // за́ город: both words derived and accepted with another stress; го́род is the base (V=C).
         {"з\\acu а город", "KU1", "+       "},
         {"з\\acu а город", "KU2", "+       "},
         {"з\\acu а город", "KU3", "        "},
