@@ -13,10 +13,12 @@ constexpr int kBits = 8;
 constexpr std::array<std::string_view, 4> kMarks = {text::kAcuteMark, text::kGraveMark, text::kDotMark,
                                                     text::kObliqueMark};
 
-// A letter with the written marks in front of it; marks at the very end stand with letter '\0'.
+// A letter (one byte) with the written marks in front of it; marks at the very end stand alone
+// with an empty letter.
 struct MarkedLetter {
     std::string_view marks;
-    char letter;
+    std::string_view letter;
+    bool vowel() const { return letter.size() == 1 && text::isVowel(letter[0]); }
 };
 
 std::size_t markLengthAt(std::string_view s, std::size_t i) {
@@ -33,17 +35,17 @@ std::vector<MarkedLetter> markedLetters(std::string_view s) {
             i += mark;
             continue;
         }
-        letters.push_back({s.substr(marksBegin, i - marksBegin), s[i]});
+        letters.push_back({s.substr(marksBegin, i - marksBegin), s.substr(i, 1)});
         marksBegin = ++i;
     }
-    if (marksBegin < s.size()) letters.push_back({s.substr(marksBegin), '\0'});
+    if (marksBegin < s.size()) letters.push_back({s.substr(marksBegin), {}});
     return letters;
 }
 
-char foldedYo(char c) {
-    if (static_cast<unsigned char>(c) == text::cp1251::kYoSmall) return '\xE5';    // е
-    if (static_cast<unsigned char>(c) == text::cp1251::kYoCapital) return '\xC5';  // Е
-    return c;
+std::string_view foldedYo(std::string_view letter) {
+    if (letter == "\xB8") return "\xE5";  // ё → е
+    if (letter == "\xA8") return "\xC5";  // Ё → Е
+    return letter;
 }
 
 // The same letters once marks and ё are disregarded.
@@ -65,7 +67,7 @@ AccentBits accentCorrections(std::string_view asWritten, std::string_view accept
     AccentBits bits = 0;
     int vowel = 0;
     for (std::size_t i = 0; i < written.size() && vowel < kBits; ++i) {
-        if (!text::isVowel(written[i].letter)) continue;
+        if (!written[i].vowel()) continue;
         if (differs(written[i], entry[i])) bits |= AccentBits(1u << vowel);
         ++vowel;
     }
@@ -79,12 +81,12 @@ std::string applyAccentCorrections(std::string_view accepted, std::string_view a
     std::string out;
     int vowel = 0;
     for (std::size_t i = 0; i < entry.size(); ++i) {
-        const bool vowelLetter = text::isVowel(entry[i].letter);
+        const bool vowelLetter = entry[i].vowel();
         const bool corrected = vowelLetter && vowel < kBits && (bits & (1u << vowel)) != 0;
         if (vowelLetter) ++vowel;
         const MarkedLetter& letter = corrected ? written[i] : entry[i];
         out += letter.marks;
-        if (letter.letter != '\0') out += letter.letter;
+        out += letter.letter;
     }
     return out;
 }

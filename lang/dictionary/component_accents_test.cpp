@@ -58,6 +58,10 @@ TEST(ComponentAccents, AppliedBitsWriteTheVowelAsTheHeadwordDoes) {
     };
     for (const ApplyCase& c : cases)
         EXPECT_EQ(applyAccentCorrections(ru(c.accepted), ru(c.asWritten), c.bits), ru(c.result)) << c.accepted;
+    // Any byte is a letter: none is lost on the way.
+    const std::string withNul("\xE4\0\xEE", 3);
+    EXPECT_EQ(applyAccentCorrections(withNul, ru("д") + std::string(1, '\0') + ru("\\acu о"), 0b1),
+              ru("д") + std::string(1, '\0') + ru("\\acu о"));
 }
 
 TEST(ComponentAccents, BitTextHasEightPlacesBitZeroFirst) {
