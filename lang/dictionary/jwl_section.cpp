@@ -228,7 +228,7 @@ int TJwlSection::classGroup() const {
 // The component a base relation makes the base when B names no entry; a component written "-"
 // leaves the base to the first component.
 int TJwlSection::componentOfRelation(int relation) const {
-    if (!raw("B").empty() && !raw("B").starts_with('K')) return 0;
+    if (const std::string b = raw("B"); !b.empty() && !b.starts_with('K')) return 0;
     if (relation == base_relation::kPlain) return 1;
     if (relation <= base_relation::kPlain || relation > kComponentCount) return 0;
     return raw(componentKey(relation)) == "-" ? 1 : relation;
