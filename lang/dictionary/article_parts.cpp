@@ -22,14 +22,15 @@ std::string ArticleParts::wordList(RequestEvaluator& evaluator, const TJwlSectio
     return renderWordList(evaluator, entry, items, parseWordListFormat(format), currentName);
 }
 
+// A verb asked while its own verb data is being made has none yet: undetermined, no partner.
 std::optional<int> ArticleParts::aspectKind(const TJwlSection& verb) {
     const TVerbSpec* grammar = verb.verbSpec();
-    return grammar ? std::optional<int>(grammar->aspectKind()) : std::nullopt;
+    return grammar ? grammar->aspectKind() : aspect_kind::kUndetermined;
 }
 
 std::optional<JwlSection> ArticleParts::aspectPartner(const TJwlSection& verb) {
     const TVerbSpec* grammar = verb.verbSpec();
-    return grammar ? std::optional<JwlSection>(grammar->partner()) : std::nullopt;
+    return grammar ? grammar->partner() : nullptr;
 }
 
 std::optional<std::string> ArticleParts::genderCode(const TJwlSection& entry) { return dictionary::genderCode(entry); }

@@ -2,8 +2,9 @@
 // The parts of an article that requests hand over to their renderers: German equivalents,
 // verb and declension data, inhabitant names and the rich-text renderers of labels, lists and
 // tables. The request evaluator asks for them through this class; the renderers are those of
-// article_renderers.h. A key no renderer answers says so in the output ("[noch nicht
-// eingebaut: KU1]") so that nobody takes it for an answer.
+// article_renderers.h. Parts that cannot answer a key (a renderer missing, grammatical data
+// they do not know) say so in the output ("[noch nicht eingebaut: KEY]") so that nobody takes
+// it for an answer; the default parts answer every key the request handlers hand over.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ public:
                                  std::string_view currentName);
 
     // Grammatical data the evaluator itself needs, by default from the verb and declension data
-    // (nothing for an entry that is not a verb).
+    // (undetermined, without partner, for an entry whose verb data is not there); nullopt:
+    // these parts cannot tell.
     // Aspect kind of a verb: 0 undetermined, 1 pf, 2 ipf, 3 pf. tantum, 4 ipf. tantum, 5 both.
     virtual std::optional<int> aspectKind(const TJwlSection& verb);
     // The verb's aspect partner; null when it has none.

@@ -3,6 +3,7 @@
 // sorted CP1251 section file in <folder>/GR/JWL/Jwl.jwl (so that the course folder is two
 // levels above, as in a real course) and opened in a TJwlSections.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +45,15 @@ inline std::string dictionaryFile(const std::vector<std::string>& entries) {
         if (!crlf.empty()) file += crlf + "\r\n";
     }
     return file;
+}
+
+// The bundled sample course (its dictionary is GR/JWL/Jwl.jwl), found from the test data folder
+// CTest names or from this source file.
+inline std::filesystem::path sampleCourseFolder() {
+    const char* data = std::getenv("NERQ_TEST_DATA");
+    const std::filesystem::path here =
+        data ? std::filesystem::path(data) : std::filesystem::path(__FILE__).parent_path();
+    return here.parent_path().parent_path() / "samples/course";
 }
 
 class DictionaryFixture {

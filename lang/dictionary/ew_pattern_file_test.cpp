@@ -11,6 +11,7 @@
 #include "common/registry/registry_test_folder.h"
 #include "common/stream/test_folder.h"
 #include "common/text/text_test_util.h"
+#include "lang/dictionary/dictionary_test_util.h"
 #include "lang/dictionary/inhabitant_request.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/request_evaluator.h"
@@ -130,11 +131,9 @@ TEST(LibraryPatterns, AnswerTheRequestEW) {
 
 // The course's own pattern file and some places of Russia.
 TEST(SamplePatterns, DeriveRealInhabitantNames) {
-    const char* data = std::getenv("NERQ_TEST_DATA");
-    const std::filesystem::path here = data ? data : std::filesystem::path(__FILE__).parent_path().string();
     EwPatternSource source;
     env::RecordedMessages boxes;
-    const TEWPatternList& list = source.ensure([&] { return (here.parent_path().parent_path() / "samples/course").string(); });
+    const TEWPatternList& list = source.ensure([&] { return testing::sampleCourseFolder().string(); });
     ASSERT_FALSE(list.empty());
     EXPECT_TRUE(boxes.texts().empty());
     TJwlSections store;

@@ -15,7 +15,7 @@ using testing::cp;
 const std::vector<std::string> kNames{"а",     "б",      "в в",  "г (1)", "г (2)", "-д",   "д-",     "е ж з",
                                       "ёж",    "ж\\acu ук", "к л", "м н о п", "ся",  "мыться", "Ф",  "ф х (х)"};
 const std::vector<std::string> kKeys{"B",  "R",  "BV", "TO", "K1", "K2", "K3", "K6", "V", "W",
-                                     "X",  "HE", "SE", "UR", "SC", "~",  "B",  "R"};
+                                     "X",  "HE", "SE", "UR", "SC", "~",  "B",  "R",  "IP", "PP"};
 const std::vector<std::string> kValues{"а",  "в в", "г (2)", "K",   "K2",  "K9",  "-",    "%",  "!а", "\xB0",
                                        "~",  "2",   "99",    "1",   "L",   "A",   "K",    "WDG", "SUV", "V",
                                        "p",  "o",   "\"",    "3|",  "е ж", "zz",  "ся",  "%д-", ""};
@@ -48,9 +48,11 @@ void askEverything(TJwlSections& store, std::mt19937& random) {
                 e->classGroup();
                 e->baseEntry();
                 e->baseRelation();
+                e->baseComponent();
                 for (int n = 0; n <= 7; ++n) {
                     e->component(n);
                     e->componentName(n);
+                    e->componentAccentMarks(n);
                 }
                 e->referenceEntry();
                 e->baseVariantEntry();

@@ -5,6 +5,7 @@
 #include "common/text/form_abbreviation.h"
 #include "common/text/marks.h"
 #include "common/text/words.h"
+#include "lang/dictionary/component_accents.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/russian_literal.h"
 #include "lang/dictionary/verb_data.h"
@@ -127,6 +128,7 @@ void TJwlSection::reset() {
     baseRelation_ = base_relation::kNone;
     base_ = {};
     components_ = {};
+    componentAccents_ = {};
     reference_ = {};
     baseVariant_ = {};
     verbSpec_.reset();
@@ -175,15 +177,12 @@ void TJwlSection::determineBase() const {
             report("es existiert keine (eindeutige) Sektion zu B=" + named);
             return;
         }
-    } else if (baseRelation_ == base_relation::kPlain) {
-        base = component(1);
-        if (!base) {
+    } else if (const int n = componentOfRelation(baseRelation_); n > 0) {
+        base = component(n);
+        if (!base && baseRelation_ == base_relation::kPlain) {
             report("es existiert keine (eindeutige) K1-Sektion zu " + header());
             baseRelation_ = base_relation::kNone;
         }
-    } else if (baseRelation_ > base_relation::kPlain) {
-        // A component written "-" leaves the base to the first component.
-        base = raw(componentKey(baseRelation_)) == "-" ? component(1) : component(baseRelation_);
     }
     base_.set(base);
     if (!base || base.get() == this) return;
@@ -226,6 +225,20 @@ int TJwlSection::classGroup() const {
     return classGroup_;
 }
 
+// The component a base relation makes the base when B names no entry; a component written "-"
+// leaves the base to the first component.
+int TJwlSection::componentOfRelation(int relation) const {
+    if (const std::string b = raw("B"); !b.empty() && !b.starts_with('K')) return 0;
+    if (relation == base_relation::kPlain) return 1;
+    if (relation <= base_relation::kPlain || relation > kComponentCount) return 0;
+    return raw(componentKey(relation)) == "-" ? 1 : relation;
+}
+
+int TJwlSection::baseComponent() const {
+    determine();
+    return componentOfRelation(baseRelation_);
+}
+
 JwlSection TJwlSection::baseEntry() const {
     determine();
     return base_.get();
@@ -266,8 +279,7 @@ std::string TJwlSection::componentName(int n) const {
     std::string stored = raw(componentKey(n));
     if (stored.empty()) return derivedComponentName(n);
     if (stored == "-") return {};
-    // The partner's component of a verb aspect pair is not resolved here.
-    if (n >= 2 && stored == "\"") return {};
+    if (stored == "\"") return partnerComponentName(n);
     // Stored components are written relative to their word of the name (the whole name for V=1);
     // a first component ending in "|" is cut from the whole name ("3|" drops three letters).
     const bool split = n == 1 && stored.ends_with('|');
@@ -277,27 +289,58 @@ std::string TJwlSection::componentName(int n) const {
     return text::expandForm(relativeTo, stored).value_or(std::string());
 }
 
-JwlSection TJwlSection::findComponent(const std::string& name) const {
-    if (const JwlSection exact = store_->find(name)) return exact;
+// A pair of verbs with the same phrase writes the phrase's words once: '"' in the partner.
+std::string TJwlSection::partnerComponentName(int n) const {
+    const std::string name = storedPartnerName(*this);
+    if (name.empty() || name == header()) return {};
+    const JwlSection partner = store_->resolve(name);
+    // A partner that answers '"' as well would send the two round in a circle.
+    if (!partner || partner.get() == this || partner->isPlaceholder() || partner->raw(componentKey(n)) == "\"")
+        return {};
+    return partner->componentName(n);
+}
+
+// The entry of the component's name: the real entry of exactly that name, else one equal to it
+// once stress marks and ё are disregarded (corrections: where the two differ), else the entry
+// of that name, made as a placeholder if need be.
+JwlSection TJwlSection::findComponent(const std::string& name, std::uint8_t& corrections) const {
+    corrections = 0;
+    const JwlSection exact = store_->find(name);
+    if (exact && !exact->isPlaceholder()) return exact;
     std::string plain = name;
     text::stripMarksAndYo(plain);
     for (const JwlSection& candidate : store_->collectEntries(name)) {
         std::string candidateName = candidate->header();
         text::stripMarksAndYo(candidateName);
-        if (!candidate->isPlaceholder() && candidateName == plain) return candidate;
+        if (candidate->isPlaceholder() || candidateName != plain) continue;
+        corrections = accentCorrections(name, candidate->header());
+        return candidate;
     }
-    return store_->findOrCreate(name);
+    return exact ? exact : store_->findOrCreate(name);
 }
 
 JwlSection TJwlSection::component(int n) const {
     if (n < 1 || n > kComponentCount) return nullptr;
     Link& link = components_[std::size_t(n - 1)];
     if (link.resolved && !link.stale()) return link.get();
+    std::uint8_t& corrections = componentAccents_[std::size_t(n - 1)];
+    corrections = 0;
     const std::string name = componentName(n);
     if (name.empty()) link.set(nullptr);
     else if (name == header()) link.set(self());
-    else link.set(findComponent(name));
+    else {
+        const JwlSection found = findComponent(name, corrections);
+        // Only a name derived from the headword has corrections; a stored one names its entry.
+        if (!raw(componentKey(n)).empty()) corrections = 0;
+        link.set(found);
+    }
     return link.get();
+}
+
+std::uint8_t TJwlSection::componentAccentMarks(int n) const {
+    if (n < 1 || n > kComponentCount) return 0;
+    component(n);
+    return componentAccents_[std::size_t(n - 1)];
 }
 
 // ---- reference, base variant, target ---------------------------------------------------------

@@ -6,6 +6,7 @@
 // so those caches are mutable. A body that begins with "-" marks a placeholder: an entry that
 // exists only so that a reference to a missing name resolves to an object.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +65,15 @@ public:
     // the dictionary is made as a placeholder and registered in the store.
     JwlSection component(int n) const;
     // The name component n is looked up by (stored or derived); empty when it does not exist.
+    // A stored '"' takes the same component of the aspect partner (IP or PP).
     std::string componentName(int n) const;
+    // The accent corrections made when component n was derived from the headword and accepted
+    // (component_accents.h): bit k for the k-th vowel of the word whose stress mark or ё/е the
+    // headword writes differently from the accepted entry. 0 for a stored component.
+    std::uint8_t componentAccentMarks(int n) const;
+    // The number of the component that is the base entry (1 to 6); 0 when the base is named
+    // by B or there is none.
+    int baseComponent() const;
     JwlSection firstComponent() const { return component(1); }
     // The entry R refers to, or null.
     JwlSection referenceEntry() const;
@@ -109,8 +118,10 @@ private:
     int wordClassFromRelations() const;
     int relationFromKeys() const;
     std::string derivedComponentName(int n) const;
+    std::string partnerComponentName(int n) const;
+    int componentOfRelation(int relation) const;
     std::string referenceName() const;
-    JwlSection findComponent(const std::string& name) const;
+    JwlSection findComponent(const std::string& name, std::uint8_t& corrections) const;
     JwlSection self() const { return weak_from_this().lock(); }
     void report(const std::string& message) const;
 
@@ -124,6 +135,7 @@ private:
     mutable int baseRelation_ = base_relation::kNone;
     mutable Link base_;
     mutable std::array<Link, kComponentCount> components_;
+    mutable std::array<std::uint8_t, kComponentCount> componentAccents_{};
     mutable Link reference_;
     mutable Link baseVariant_;
     mutable std::shared_ptr<const TVerbSpec> verbSpec_;

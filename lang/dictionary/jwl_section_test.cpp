@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/dictionary/dictionary_test_util.h"
+#include "lang/dictionary/request_evaluator.h"
 #include "lang/dictionary/word_class.h"
 
 namespace nerq::dictionary {
@@ -337,6 +338,79 @@ TEST_F(Entries, ARelationToAPlaceholderIsResolvedAgainAfterTheStoreIsCleared) {
     store.clear();
     store.addUserSection(cp("Дом"), entryBody("W=SUB"));
     EXPECT_FALSE(holiday->component(1)->isPlaceholder());
+}
+
+class ComponentEntries : public ::testing::Test, public testing::DictionaryFixture {};
+
+TEST_F(ComponentEntries, ADerivedComponentKeepsTheAccentCorrectionsOfItsAcceptance) {
+    open({
+        "з\\acu а город|V=0;B=K2",
+        "за|W=PRP",
+        "г\\acu ород|W=SUB",
+        "еж колючий|V=0",
+        "ёж|W=SUB",
+        "колючий|W=ADQ",
+        "за город (2)|V=0;K2=город",
+    });
+    const JwlSection out = entry("з\\acu а город");
+    EXPECT_EQ(out->component(1), entry("за"));
+    EXPECT_EQ(out->componentAccentMarks(1), 0b1);  // з́а as the headword writes it
+    EXPECT_EQ(out->componentAccentMarks(2), 0b1);  // го́род unstressed in the phrase
+    EXPECT_EQ(out->baseComponent(), 2);
+    EXPECT_EQ(entry("еж колючий")->componentAccentMarks(1), 0b1);
+    EXPECT_EQ(entry("еж колючий")->componentAccentMarks(2), 0);
+    // A stored component names its entry: no corrections.
+    EXPECT_EQ(entry("за город (2)")->component(2), entry("г\\acu ород"));
+    EXPECT_EQ(entry("за город (2)")->componentAccentMarks(2), 0);
+    EXPECT_EQ(out->componentAccentMarks(0), 0);
+    EXPECT_EQ(out->componentAccentMarks(7), 0);
+}
+
+TEST_F(ComponentEntries, ARealEntryIsPreferredToAPlaceholderOfTheDerivedName) {
+    open({"з\\acu а город|V=0", "г\\acu ород|W=SUB"});
+    // An earlier request for the unstressed name left a placeholder of it in the store.
+    EXPECT_TRUE(store.findOrCreate(cp("город"))->isPlaceholder());
+    EXPECT_EQ(entry("з\\acu а город")->component(2), entry("г\\acu ород"));
+    EXPECT_EQ(entry("з\\acu а город")->componentAccentMarks(2), 0b1);
+}
+
+TEST_F(ComponentEntries, AResetClearsTheAccentCorrections) {
+    open({"г\\acu ород|W=SUB"});
+    const auto e = std::make_shared<TJwlSection>(&store, cp("за город"), entryBody("V=0"));
+    EXPECT_EQ(e->componentAccentMarks(2), 0b1);
+    e->setBody(entryBody("V=0;K2=г\\acu ород"));
+    EXPECT_EQ(e->componentAccentMarks(2), 0);
+    e->setBody(entryBody("V=/"));
+    EXPECT_EQ(e->component(2), nullptr);
+    EXPECT_EQ(e->componentAccentMarks(2), 0);
+}
+
+TEST_F(ComponentEntries, AQuoteTakesTheSameComponentOfTheAspectPartner) {
+    open({
+        "вступать в брак|W=V;V=1;PP=вступить в брак;K1=вступать;K2=в;K3=брак (1)",
+        "вступить в брак|W=V;V=1;IP=вступать в брак;K1=вступить;K2=\";K3=\"",
+        "брать слово|W=WDG;PP=взять слово;K1=брать;K2=слово",
+        "взять слово|W=WDG;IP=брать слово;K1=\";K2=\"",
+        "брак (1)|W=SUB",
+        "в|W=PRP",
+        "слово|W=SUB",
+        "брать|W=V",
+        "вступить|W=V",
+        // Partners that both say '"', and a quote without partner.
+        "сесть в лужу|W=WDG;IP=садиться в лужу;K2=\"",
+        "садиться в лужу|W=WDG;PP=сесть в лужу;K2=\"",
+        "стол письменный|W=SUB;V=0;K2=\"",
+    });
+    const JwlSection perfective = entry("вступить в брак");
+    EXPECT_EQ(perfective->component(2), entry("в"));
+    EXPECT_EQ(perfective->component(3), entry("брак (1)"));
+    EXPECT_EQ(u8(evaluate(store, cp("вступить в брак"), "K3")), "брак (1)");
+    EXPECT_EQ(u8(evaluate(store, cp("вступить в брак"), "K1")), "вступить");
+    // All six keys alike, K1 too.
+    EXPECT_EQ(entry("взять слово")->component(1), entry("брать"));
+    EXPECT_EQ(entry("взять слово")->component(2), entry("слово"));
+    EXPECT_EQ(entry("сесть в лужу")->component(2), nullptr);
+    EXPECT_EQ(entry("стол письменный")->component(2), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/text/marks.h"
 #include "common/text/words.h"
 #include "lang/dictionary/declension_code.h"
+#include "lang/dictionary/form_set.h"
 #include "lang/dictionary/russian_literal.h"
 #include "lang/dictionary/word_class.h"
 
@@ -101,6 +102,13 @@ bool indeclinableByEnding(const TJwlSection& entry, bool singularTest) {
            !entry.raw("Q").starts_with('p');
 }
 
+// The plural derivation: a noun has no plural when its stored plural nominative is "-" or when
+// not one of the six plural cases is formed (NOF).
+bool withoutPlural(const TJwlSection& entry) {
+    if (entry.classGroup() != class_group::kNoun) return false;
+    return entry.raw("P1") == "-" || formsInSet(parseFormSet(entry.raw("NOF")), "P1 P2 P3 P4 P5 P6") == 'A';
+}
+
 }  // namespace
 
 std::string genderCode(const TJwlSection& entry) { return genderOf(entry, 0); }
@@ -109,8 +117,10 @@ std::string numberRestriction(const TJwlSection& entry) {
     if (const std::string stored = entry.raw("Q"); !stored.empty()) return stored.substr(0, 1);
     const int wordClass = entry.wordClass();
     if (wordClass >= word_class::kPlaceName && wordClass <= word_class::kProperName) return "S";
-    if (const TJwlSection* base = other(entry.baseEntry(), entry))
-        if (!base->baseEntry() && !base->referenceEntry()) return base->raw("Q").substr(0, 1);
+    const JwlSection base = entry.baseEntry();
+    if (!base || base.get() == &entry) return withoutPlural(entry) ? "s" : "";
+    if (const TJwlSection* own = other(base, entry))
+        if (!own->baseEntry() && !own->referenceEntry()) return own->raw("Q").substr(0, 1);
     return {};
 }
 

@@ -13,7 +13,9 @@ namespace nerq::dictionary {
 std::string genderCode(const TJwlSection& entry);
 
 // "S"/"s" singular only, "P"/"p" plural only (lower case: with a meaning of its own in the
-// plural); empty without restriction.
+// plural); empty without restriction. Q, else place names "S", else the Q of a base entry that
+// has neither base nor reference; a noun without Q and base whose plural nominative P1 is "-"
+// or whose NOF holds all six plural cases is derived singular-only: "s".
 std::string numberRestriction(const TJwlSection& entry);
 // Options beginning "?": the letters after it are tested in order; "?" answers the restriction,
 // "P", "S", "p", "s" answer "1" when the entry has exactly that restriction; else empty.

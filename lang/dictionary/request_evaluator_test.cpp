@@ -241,11 +241,16 @@ TEST_F(CourseEntries, AMissingNameLeavesOnePlaceholder) {
     EXPECT_EQ(evaluate(store_, "", "LNM"), "");
 }
 
-TEST_F(Requests, KeysWithoutRendererSayThatTheyAreNotThereYet) {
+TEST_F(Requests, DefaultPartsAnswerWhatTheHandlersHandOver) {
     requestEvaluator().setParts(defaultArticleParts());
     add("дом", "W=SUB\nSE=u\nDUB=здание+%хата\nG=m\nKU1=x");
     EXPECT_EQ(ask("дом", "SE,T"), "umgangssprachlich");
-    EXPECT_EQ(ask("дом", "KU1,1"), "[noch nicht eingebaut: KU1]");
+    // The accent marks are worked out, not stored: a KU1 line in the entry changes nothing.
+    EXPECT_EQ(ask("дом", "KU1,1"), "        ");
+    // A key without renderer is named as missing, not answered empty.
+    RequestEvaluator& evaluator = requestEvaluator();
+    EXPECT_EQ(defaultArticleParts().render(evaluator, *store_.find(ru("дом")), key("KU1"), ""),
+              "[noch nicht eingebaut: KU1]");
     EXPECT_EQ(ask("дом", "G,1A"), "maskulin");
     EXPECT_EQ(ask("дом", "DUB,f"), ru("{\\&(\"здание\").VS(,f)} und {\\&(\"хата\").VS(,f)}"));
     EXPECT_EQ(ask("дом", "DUB,2"), ru("%хата").substr(1));

@@ -32,7 +32,7 @@ using HandlerTable = std::array<RequestHandler, kKeyCount>;
 // The stored value; for the keys of forms and headwords with "~" expanded (name_expansion.h).
 std::string defaultAnswer(const RequestCall& call);
 
-void addNameHandlers(HandlerTable& table);      // B, BV, K1-K6, R, UW, LNM, HYN, IP, PP, SEP
+void addNameHandlers(HandlerTable& table);      // B, BV, K1-K6, KU1-KU6, R, UW, LNM, HYN, IP, PP, SEP
 void addListHandlers(HandlerTable& table);      // AB1-AB6, DD, DUB, DUI, DUP, FGG, KTX, KX, L, UR, ZB
 void addValueHandlers(HandlerTable& table);     // AA, AUD, CHG, partner values, TM, U, Y, N, PLZ, ...
 void addClassHandlers(HandlerTable& table);     // A, G, V, W, WEX, X

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/text/form_abbreviation.h"
+#include "lang/dictionary/component_accents.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/link_options.h"
 #include "lang/dictionary/request_handlers.h"
@@ -29,6 +30,14 @@ int otherComponent(int relation, int which) {
     }
 }
 
+// "A": the base component's name accented as the word stands in the headword (the corrections
+// made when it was derived, undone).
+std::string accentedAsInHeadword(const TJwlSection& entry, const std::string& baseName) {
+    const int n = entry.baseComponent();
+    if (n == 0) return baseName;
+    return applyAccentCorrections(baseName, entry.componentName(n), entry.componentAccentMarks(n));
+}
+
 std::string base(const RequestCall& call) {
     const std::string_view options = call.options();
     const int relation = call.entry.baseRelation();
@@ -37,10 +46,10 @@ std::string base(const RequestCall& call) {
         const int component = otherComponent(relation, options.front() - '0');
         return call.ask(call.entry, "K" + std::to_string(component) + "," + std::string(options.substr(1)));
     }
-    // The stored accent marks of the base component belong to the component data not built yet.
-    if (call.hasOption('A')) return notBuiltYet("B,A");
     const JwlSection baseEntry = call.entry.baseEntry();
-    std::string name = applyLinkOptions(baseEntry ? baseEntry->header() : call.entry.header(), without(options, "N"));
+    std::string name = baseEntry ? baseEntry->header() : call.entry.header();
+    if (call.hasOption('A')) name = accentedAsInHeadword(call.entry, name);
+    name = applyLinkOptions(name, without(options, "AN"));
     if (call.hasOption('N')) name.insert(0, std::to_string(relation));
     return name;
 }
@@ -54,6 +63,12 @@ std::string firstComponent(const RequestCall& call) {
 template <int N>
 std::string component(const RequestCall& call) {
     return nameOrEmpty(call.entry.component(N), call.options());
+}
+
+// "+" for each vowel of component N whose accent the headword writes otherwise.
+template <int N>
+std::string componentAccents(const RequestCall& call) {
+    return accentBitText(call.entry.componentAccentMarks(N));
 }
 
 std::string reference(const RequestCall& call) {
@@ -100,6 +115,12 @@ void addNameHandlers(HandlerTable& table) {
     table[key("K4")] = component<4>;
     table[key("K5")] = component<5>;
     table[key("K6")] = component<6>;
+    table[key("KU1")] = componentAccents<1>;
+    table[key("KU2")] = componentAccents<2>;
+    table[key("KU3")] = componentAccents<3>;
+    table[key("KU4")] = componentAccents<4>;
+    table[key("KU5")] = componentAccents<5>;
+    table[key("KU6")] = componentAccents<6>;
     table[key("R")] = reference;
     table[key("BV")] = baseVariant;
     table[key("UW")] = relatedWord;

@@ -17,9 +17,8 @@ void addRenderedHandlers(HandlerTable& table) {
     table[key("D")] = [](const RequestCall& call) { return renderMeaning(call.evaluator, call.entry, call.options()); };
     table[key("EW")] = [](const RequestCall& call) { return inhabitants(call.entry, call.options()); };
     constexpr std::string_view kRendered[] = {
-        "DTA", "RTA", "FG", "FW", "KU1", "KU2", "KU3",
-        "KU4", "KU5", "KU6", "LA", "LAT", "NE", "O", "RAW", "REK", "SC", "SE", "SGB",
-        "T", "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
+        "DTA", "RTA", "FG", "FW",  "LA",  "LAT", "NE",  "O",   "RAW", "REK", "SC",
+        "SE",  "SGB", "T",  "KMB", "KMD", "KMG", "KMI", "KMQ", "KMR", "KMV",
     };
     for (const std::string_view name : kRendered)
         table[std::size_t(requestNumber(name))] = [](const RequestCall& call) { return call.rendered(); };

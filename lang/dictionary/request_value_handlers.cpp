@@ -82,11 +82,6 @@ std::string changed(const RequestCall& call) {
     return call.entry.has("CHG") && !call.entry.isPlaceholder() ? "+" : "";
 }
 
-// Without options the stored set; with form codes, the renderer of the form sets decides.
-std::string formSet(const RequestCall& call) {
-    return call.options().empty() ? call.raw(call.parts.key) : call.rendered();
-}
-
 std::string referenceMark(const RequestCall& call) {
     std::string value = call.raw("TM");
     if (value.empty() && call.entry.wordClass() == 44) value = "!\xB0\\c61 ";
@@ -154,7 +149,6 @@ void addValueHandlers(HandlerTable& table) {
     for (const int n : {key("DDF"), key("DKT")}) table[std::size_t(n)] = partnerText;
     for (const int n : {key("DDQ"), key("DKQ"), key("RDQ"), key("RKQ"), key("KE")}) table[std::size_t(n)] = partnerValue;
     for (const int n : {key("RDF"), key("RKT")}) table[std::size_t(n)] = russianText;
-    for (const int n : {key("HF"), key("NOF")}) table[std::size_t(n)] = formSet;
     table[key("N")] = [](const RequestCall&) { return std::string(); };
     table[key("PLZ")] = [](const RequestCall& call) { return call.raw("PLZ"); };
     table[key("TM")] = referenceMark;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "common/text/codepage.h"
 #include "common/text/text_test_util.h"
+#include "lang/dictionary/dictionary_test_util.h"
 #include "lang/transcription/transcriber.h"
 
 namespace nerq::dictionary {
@@ -91,9 +91,7 @@ TEST(Transliteration, AdjectiveEndingAsTheTranscriptionSpeaksIt) {
 }
 
 TEST(Transliteration, WithTheCourseTranscription) {
-    const char* data = std::getenv("NERQ_TEST_DATA");
-    const std::filesystem::path here = data ? data : std::filesystem::path(__FILE__).parent_path().string();
-    const std::filesystem::path course = here.parent_path().parent_path() / "samples/course/GR/JWL/";
+    const std::filesystem::path course = testing::sampleCourseFolder() / "GR/JWL/";
     const transcription::Transcriber transcriber(course.string());
     const WordSounds sounds = [&](std::string_view word) { return transcriber.transcribePhrase(word, "INP", true); };
     EXPECT_EQ(west(transliterate(cp("кр\\acu асного"), sounds)), "krasnowo");

@@ -141,15 +141,33 @@ void TVerbSpec::determineConjugationClass() {
     stem_ = stressedStem(stem_, conjugationClass_, withoutMarks(prefix_) == ru("вы"));
 }
 
+std::string withPrefixStress(std::string_view prefix, std::string_view unprefixed) {
+    const bool stressed = prefix.find(text::kAcuteMark) != std::string_view::npos ||
+                          prefix.find(text::kGraveMark) != std::string_view::npos;
+    const std::string plain = withoutMarks(std::string(prefix));
+    if (unprefixed.empty() || !stressed || plain.empty()) return std::string(unprefixed);
+    if (plain == ru("вы")) return std::string(text::kAcuteMark) + std::string(unprefixed);
+    if (text::isHardVowel(plain.back())) return ru("а") + std::string(unprefixed);
+    return std::string(unprefixed);
+}
+
+std::string storedPartnerName(const TJwlSection& verb) {
+    const std::string ip = verb.raw("IP");
+    const std::string pp = verb.raw("PP");
+    const std::string value = ip.empty() ? pp : pp.empty() ? ip : std::string();
+    if (value.empty() || value == "-") return {};
+    std::string name = expandRelativeToHeadword(verb, value);
+    if (name.starts_with(':')) name.erase(0, 1);
+    return name;
+}
+
 void TVerbSpec::determineAspect() {
     const std::string ip = verb_.raw("IP");
     const std::string pp = verb_.raw("PP");
     if (!ip.empty() && pp.empty()) {
         aspectKind_ = ip == "-" ? aspect_kind::kPerfectiveTantum : aspect_kind::kPerfective;
-        if (ip != "-") partner_ = findPartner(ip);
     } else if (ip.empty() && !pp.empty()) {
         aspectKind_ = pp == "-" ? aspect_kind::kImperfectiveTantum : aspect_kind::kImperfective;
-        if (pp != "-") partner_ = findPartner(pp);
     } else if (!ip.empty()) {
         aspectKind_ = aspect_kind::kUndetermined;
     } else if (verb_.isPlaceholder()) {
@@ -161,11 +179,10 @@ void TVerbSpec::determineAspect() {
     } else {
         aspectKind_ = aspect_kind::kTwoAspect;
     }
+    if (const std::string name = storedPartnerName(verb_); !name.empty()) partner_ = findPartner(name);
 }
 
-JwlSection TVerbSpec::findPartner(const std::string& value) const {
-    std::string name = expandRelativeToHeadword(verb_, value);
-    if (name.starts_with(':')) name.erase(0, 1);
+JwlSection TVerbSpec::findPartner(const std::string& name) const {
     const JwlSection found = realEntry(verb_.store().resolve(name));
     if (!found) verb_.store().appendMessage("Partnersektion " + name + " nicht gefunden\r\n");
     return found;
@@ -194,7 +211,7 @@ void TVerbSpec::determineNegatedImperative() {
 std::string TVerbSpec::prefixQuery(std::string_view options) const {
     if (options == "P") return prefix_;
     if (options == "S") return unprefixedName_;
-    if (options == "S+") return stressedPrefix_ && !unprefixedName_.empty() ? "\\acu " + unprefixedName_ : unprefixedName_;
+    if (options == "S+") return withPrefixStress(prefix_, unprefixedName_);
     return {};
 }
 

@@ -26,6 +26,17 @@ std::string_view aspectAbbreviation(int kind);
 char aspectLetter(int kind);
 std::string_view aspectName(int kind);
 
+// The aspect partner IP or PP names (the one of the two that stands alone and is not "-"),
+// expanded relative to the headword; empty when the keys name none. Needs no verb data, so an
+// entry can follow it while its word class is still being worked out.
+std::string storedPartnerName(const TJwlSection& verb);
+
+// The unprefixed verb's form as the prefix query "S+" gives it, by where the stress falls: an
+// unstressed prefix leaves the form unchanged; a stressed вы puts "\acu " in front (the stress
+// is on the prefix the form lacks); another stressed prefix that ends in a vowel of the hard
+// series puts "а" in front; any other stressed prefix leaves it unchanged.
+std::string withPrefixStress(std::string_view prefix, std::string_view unprefixed);
+
 class TVerbSpec {
 public:
     // Longer stems are cut: the verb data keeps at most this many characters of the headword.
@@ -72,7 +83,7 @@ private:
     void determineAspect();
     void determineFormSets();
     void determineNegatedImperative();
-    JwlSection findPartner(const std::string& value) const;
+    JwlSection findPartner(const std::string& name) const;
     std::string modelName(int depth) const;
     std::string modelFromTable() const;
 

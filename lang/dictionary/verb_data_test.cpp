@@ -178,6 +178,29 @@ TEST_F(Verbs, PrefixAndUnprefixedVerb) {
     EXPECT_EQ(grammar("закрыться").stem(), cp("закрыть"));
 }
 
+TEST(PrefixStress, UnprefixedFormByWhereTheStressFalls) {
+    const struct {
+        const char* prefix;
+        const char* unprefixed;
+        const char* answer;
+    } rows[] = {
+        {"в\\acu ы", "-пить", "\\acu -пить"},  // stressed вы: the stress is on the missing prefix
+        {"в\\gra ы", "-пить", "\\acu -пить"},
+        {"вы", "-пить", "-пить"},  // unstressed: unchanged
+        {"за", "-кр\\acu ыть", "-кр\\acu ыть"},
+        {"з\\acu а", "-нять", "а-нять"},  // another stressed prefix in а, о, у, ы, э
+        {"п\\acu о", "-нять", "а-нять"},
+        {"п\\acu ере", "-нять", "-нять"},  // ...but not in a vowel of the soft series
+        {"п\\acu од", "-нять", "-нять"},   // nor in a consonant
+        {"п\\dot о", "-нять", "-нять"},    // a secondary stress is no stressed prefix
+        {" ", "-нять", "-нять"},           // PX 0
+        {"в\\acu ы", "", ""},              // no unprefixed verb
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(u8(withPrefixStress(cp(row.prefix), cp(row.unprefixed))), row.answer)
+            << row.prefix << " " << row.unprefixed;
+}
+
 TEST_F(Verbs, FillVowelAndSeparableRoot) {
     struct Row {
         const char* lines;
