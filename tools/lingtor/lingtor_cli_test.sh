@@ -31,6 +31,10 @@ expect "lookup: the entry" $'[до́м]\nW=SUB' "$("$lingtor" lookup 'дом' | 
 expect "lookup: German in CP1252" "D=Mücke" "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'комар' | grep '^D=')"
 expect "lookup: homonyms" "2" "$("$lingtor" lookup 'замок' | grep -c '^\[')"
 expect "lookup: a qualifier names one homonym" "[замо́к (2)]" "$("$lingtor" lookup 'замок (2)' | head -n1)"
+# The user's "+" and ">" lines steer the merge; the entry shows the user's lines, then the main ones.
+expect "lookup: extended entry" $'[кни́га]\nSY=кни́жка\nW=SUB\nG=f\nH=U\nD=Buch' \
+  "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'книга')"
+expect "lookup: replaced entry" $'[стул]\nW=SUB' "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'стул' | head -n 2)"
 err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >/dev/null); code=$?
 expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
 err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
