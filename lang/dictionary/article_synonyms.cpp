@@ -156,9 +156,14 @@ public:
 
 private:
     bool shows(std::string_view item, bool& substandardLeftOut) {
-        if (item.starts_with('%') && !options_.substandard) return !(substandardLeftOut = true);
-        if (options_.tabooThreshold >= 0 && entry_.store().tabooLevel(unmarked(item)) > options_.tabooThreshold)
-            return !(tabooLeftOut_ = true);
+        if (item.starts_with('%') && !options_.substandard) {
+            substandardLeftOut = true;
+            return false;
+        }
+        if (options_.tabooThreshold >= 0 && entry_.store().tabooLevel(unmarked(item)) > options_.tabooThreshold) {
+            tabooLeftOut_ = true;
+            return false;
+        }
         return true;
     }
 
