@@ -42,6 +42,11 @@ expect "lookup: missing dictionary exit" 1 $code
 expect "request: word class in German" "Substantiv" "$("$lingtor" request 'дом' 'W,S')"
 expect "request: raw German value" "Haus" "$("$lingtor" request 'дом' '_D')"
 expect "request: name as a viewer link" '{\&("до́м").VS(,d)}' "$("$lingtor" request 'дом' 'K1,V')"
+# The synonym field is German around Russian names; asked for its names or stored value, Russian.
+expect "request: synonym names" $'зда́ние\r\nстрое́ние\r\n%хоро́мы\r\nжили́ще\r\nкварти́ра' "$("$lingtor" request 'дом' 'SY,G')"
+expect "request: one synonym" "зда́ние" "$("$lingtor" request 'дом' 'SY,1')"
+expect "request: stored synonyms" "зда́ние|строе́ние|%хоро́мы+=+жили́ще+кварти́ра" "$("$lingtor" request 'дом' '_SY')"
+expect "request: synonym field" "Synonymfeld {\cchs204 до́м}:" "$("$lingtor" request 'дом' 'SY' | sed 's/\\par.*//')"
 expect "request: user dictionary" "Mücke" "$("$lingtor" request --user "$course/GR/JWL/Anwender.jwl" 'комар' '_D')"
 expect "request: unknown key is empty" "" "$("$lingtor" request 'дом' 'XYZ')"
 expect "request: unknown key diagnosed" "QrvJwlSrv: ungueltige Anforderung:XYZ" "$("$lingtor" request --diagnose 'дом' 'XYZ')"
