@@ -56,6 +56,7 @@ class SynonymGroups : public Synonyms {
 protected:
     void SetUp() override {
         add("кот", "W=SUB\nSY=котик|котёнок|%котяра|кот+зверь|%тварь+=+животное|котик+%скотина+=+питомец");
+        add("ш", "W=SUB\nSY=ш+а+б+а|б+б");
         add("котяра", "W=SUB\nDD=кот");
     }
     static std::string subs(std::string_view list) {
@@ -90,6 +91,9 @@ TEST_F(SynonymGroups, SubSynonymsAndNearSynonyms) {
         {"кот", "SY,G", "котик\r\nкотёнок\r\n%котяра\r\nзверь\r\n%тварь\r\nживотное\r\n%скотина\r\nпитомец"},
         {"кот", "SY,2", "зверь"},
         {"кот", "SY,3", ""},  // near synonyms are not counted
+        // names once also after the entry itself was dropped in front of them
+        {"ш", "SY",
+         ("Synonymfeld {\\cchs204 ш}:\\par\\sa100\\cchs204 " + link("а", ",d") + " und " + link("б", ",d")).c_str()},
     });
 }
 

@@ -101,11 +101,12 @@ SynonymField synonymField(const TJwlSection& entry) {
 
 // Every name once, the entry itself left out; synonyms go before sub-synonyms of the same name.
 void keepDistinct(SynonymField& field, const TJwlSection& entry) {
-    std::vector<std::string_view> seen{entry.header()};
+    // Copies: the lists' strings move while items are erased.
+    std::vector<std::string> seen{entry.header()};
     const auto firstTime = [&seen](std::string_view item) {
         const std::string_view name = unmarked(item);
         if (name.empty() || std::find(seen.begin(), seen.end(), name) != seen.end()) return false;
-        seen.push_back(name);
+        seen.emplace_back(name);
         return true;
     };
     for (std::vector<Synonym>& list : field.lists)
