@@ -1,5 +1,6 @@
 // Whole articles of typical sample entries (a noun, a verb with Aktionsart relations, a place
-// name) from the sample course's dictionary and article template; goal: under 1 ms each.
+// name, a list whose items carry notes) from the sample course's dictionary and article
+// template; goal: under 1 ms each.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -32,5 +33,6 @@ void BM_Article(benchmark::State& state, const char* utf8Name) {
 BENCHMARK_CAPTURE(BM_Article, noun, "д\\acu ом")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Article, verb, "говор\\acu ить")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Article, place, "Москв\\acu а")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Article, list_with_notes, "дни нед\\acu ели")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

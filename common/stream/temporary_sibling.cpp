@@ -76,15 +76,17 @@ void removeWhenStale(const std::string& file) {
     ::close(fd);
 }
 
-bool writeAll(int fd, const char* data, std::size_t length) {
+// 0, or the errno of the write that failed.
+int writeAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
         const ssize_t n = ::write(fd, data, length);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;  // a write that takes nothing would never end
         data += n;
         length -= std::size_t(n);
     }
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -123,9 +125,13 @@ TemporarySibling::TemporarySibling(const std::string& target, mode_t newFileMode
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        error_ = errno;
+        return;
+    }
     // Locked at once: a cleaner only removes files it can lock.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error_ = errno;
         ::unlink(pattern.c_str());
         ::close(fd);
         return;
@@ -141,7 +147,10 @@ TemporarySibling::~TemporarySibling() {
 }
 
 bool TemporarySibling::append(const char* data, std::size_t length) {
-    return valid() && !path_.empty() && writeAll(fd_, data, length);
+    if (!valid() || path_.empty()) return false;
+    const int failed = writeAll(fd_, data, length);
+    if (failed != 0) error_ = failed;
+    return failed == 0;
 }
 
 bool TemporarySibling::commit(bool durable) { return commitAs(target_, durable); }
@@ -150,16 +159,24 @@ bool TemporarySibling::commitAs(const std::string& other, bool durable) {
     if (!valid() || path_.empty()) return false;
     struct stat existing {};
     const mode_t mode = ::stat(other.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode_;
-    if (::fchmod(fd_, mode) != 0 || (durable && ::fsync(fd_) != 0) || ::rename(path_.c_str(), other.c_str()) != 0)
+    if (::fchmod(fd_, mode) != 0 || (durable && ::fsync(fd_) != 0) || ::rename(path_.c_str(), other.c_str()) != 0) {
+        error_ = errno;
         return false;
+    }
     path_.clear();  // renamed: nothing left to remove
     return true;
 }
 
+int replaceFileContentReason(const std::string& path, std::string_view content, mode_t newFileMode, unsigned staleForms,
+                             bool durable) {
+    TemporarySibling temporary(path, newFileMode, staleForms);
+    if (temporary.append(content.data(), content.size()) && temporary.commit(durable)) return 0;
+    return temporary.error() != 0 ? temporary.error() : EIO;
+}
+
 bool replaceFileContent(const std::string& path, std::string_view content, mode_t newFileMode,
                         unsigned staleForms, bool durable) {
-    TemporarySibling temporary(path, newFileMode, staleForms);
-    return temporary.append(content.data(), content.size()) && temporary.commit(durable);
+    return replaceFileContentReason(path, content, newFileMode, staleForms, durable) == 0;
 }
 
 }  // namespace nerq::stream

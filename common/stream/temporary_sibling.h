@@ -59,16 +59,24 @@ public:
     bool commit(bool durable = true);
     // The same, renaming it to `other` instead, a name in the same folder.
     bool commitAs(const std::string& other, bool durable = true);
+    // The errno of the step that failed (making the temporary, writing, syncing, renaming); 0
+    // while none did.
+    int error() const { return error_; }
 
 private:
     std::string target_;
     std::string path_;
     int fd_ = -1;
     mode_t newFileMode_;
+    int error_ = 0;
 };
 
 // Replaces `path` (through its links) by `content` with a TemporarySibling.
 bool replaceFileContent(const std::string& path, std::string_view content, mode_t newFileMode,
                         unsigned staleForms = kHiddenForm, bool durable = true);
+
+// The same, answering 0 or the errno of the step that failed (fileErrorText names it).
+int replaceFileContentReason(const std::string& path, std::string_view content, mode_t newFileMode,
+                             unsigned staleForms = kHiddenForm, bool durable = true);
 
 }  // namespace nerq::stream

@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include "common/stream/test_folder.h"
 
@@ -138,6 +142,34 @@ TEST(TemporarySiblingTest, AFolderThatAllowsNoFileGivesNoTemporary) {
     EXPECT_FALSE(temporary.valid());
     EXPECT_FALSE(temporary.append("x", 1));
     EXPECT_FALSE(temporary.commit());
+}
+
+// The caller learns why a replacement failed, from the step that failed.
+TEST(TemporarySiblingTest, AFailedReplacementNamesItsReason) {
+    TestFolder folder;
+    EXPECT_EQ(replaceFileContentReason(folder.path("missing/t"), "x", 0600), ENOENT);
+    fs::create_directories(folder.path("dir/inside"));
+    EXPECT_EQ(replaceFileContentReason(folder.path("dir"), "x", 0600), EISDIR);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path("")), fs::directory_iterator()),
+              1);  // no temporary left
+    EXPECT_EQ(replaceFileContentReason(folder.path("t"), "x", 0600), 0);
+}
+
+// A write that stops half-way (a full disk, here the file size limit) keeps the old target.
+TEST(TemporarySiblingTest, AWriteCutShortNamesItsReasonAndKeepsTheTarget) {
+    TestFolder folder;
+    const std::string target = folder.write("t", "old");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int reason = replaceFileContentReason(target, std::string(10000, 'x'), 0600);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(reason, EFBIG);
+    EXPECT_EQ(TestFolder::read(target), "old");
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ std::string renderAktionsartRelations(RequestEvaluator& evaluator, const TJwlSec
     if (!hasOption(options, 'T')) return value;
     std::vector<std::string> verbs = splitListItems(value);
     std::erase_if(verbs, [](std::string& v) {
+        v = std::string(withoutNote(v));
         if (v.starts_with('%')) v.erase(0, 1);
         return v.empty();
     });

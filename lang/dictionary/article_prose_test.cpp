@@ -13,15 +13,15 @@ std::string link(std::string_view name, std::string_view arguments) {
 class Prose : public testing::ArticleEntries {
 protected:
     void SetUp() override {
-        add("дом", "W=SUB\nAB1=\"\nAB2=°");
-        add("домик", "W=SUB\nAB1=дом+дома+доме\nAB2=ик+%ок\nAB3=ка");
+        add("дом", "W=SUB\nAB1=\"|сам\nAB2=°");  // notes after "|" are no part of the bases
+        add("домик", "W=SUB\nAB1=дом+дома+доме\nAB2=ик|суффикс+%ок\nAB3=ка");
         add("ух", "W=INT\nAB1=°\nAB2=°");
         add("без", "W=PRP");
         add("железо", "W=SUB\nLAT=Ferrum†Fe‡Metallum");
         add("железный", "W=ADR\nBV=железо");
         add("стальной", "W=ADR\nLAT=&B\nB=сталь");
         add("сталь", "W=SUB\nLAT=Chalybs");
-        add("говорить", "W=V\nLA=заговорить+поговорить+проговорить");
+        add("говорить", "W=V\nLA=заговорить|начать+поговорить+проговорить");
         add("заговорить", "W=V\nAA=ING");
         add("поговорить", "W=V\nAA=DEL&[AB1]");
         add("разговор", "W=SUB\nAB2=говорить");
@@ -69,7 +69,7 @@ TEST_F(Prose, AktionsartTable) {
                               "\\cell{\\se{\\r <AADEL&[AB1][поговорить]}delimitativ}\\cell\\row" +
                               link("проговорить", ",>-fd") + "\\cell\\cell\\trbrdrb\\brdrs\\row";
     expectAnswers({
-        {"говорить", "LA", "заговорить+поговорить+проговорить"},
+        {"говорить", "LA", "заговорить|начать+поговорить+проговорить"},
         {"говорить", "LA,T", table.c_str()},
         {"разговор", "LA,T", table.c_str()},  // from the second derivation base
         {"без", "LA,T", ""},

@@ -50,6 +50,53 @@ TEST_F(Synonyms, Field) {
     });
 }
 
+// Sub-synonyms after "|" as a pop-up behind their synonym; after a lone "=" a group of near
+// synonyms.
+class SynonymGroups : public Synonyms {
+protected:
+    void SetUp() override {
+        add("кот", "W=SUB\nSY=котик|котёнок|%котяра|кот+зверь|%тварь+=+животное|котик+%скотина+=+питомец");
+        add("ш", "W=SUB\nSY=ш+а+б+а|б+б");
+        add("котяра", "W=SUB\nDD=кот");
+    }
+    static std::string subs(std::string_view list) {
+        return "{\\se{\\p\\plain\\v{\\ql{\\cf4\\i hat weitere Teilsynonyme:}\\line\\cchs204 " + std::string(list) +
+               "}}\\cb9\\cf8 *}";
+    }
+    const std::string near =
+        "\\par\\brdrt\\brdrhair\\brdrcf6\\sb50 bedeutungsnah\\=/ in Teilbedeutung:\\par\\s1\\sa100\\cchs204 ";
+};
+
+TEST_F(SynonymGroups, SubSynonymsAndNearSynonyms) {
+    expectAnswers({
+        // substandard sub-synonyms are named in the pop-up, the others' in the field's note
+        {"кот", "SY",
+         ("Synonymfeld {\\cchs204 кот}:\\par\\sa100\\cchs204 " + link("котик", ",d") +
+          subs("{\\cchs204 котёнок} und Substandartismen") + " und " + link("зверь", ",d") + subs("im Substandard") +
+          near + link("животное", ",d") + near + link("питомец", ",d") + "\\cchs0 \\par weitere im" + substandard)
+             .c_str()},
+        {"кот", "SY,P",
+         ("Synonymfeld {\\cchs204 кот}:\\par\\sa100\\cchs204 " + link("котик", ",d") +
+          subs("{\\cchs204 котёнок} und {\\cchs204 котяра}") + " und " + link("зверь", ",d") +
+          subs("{\\cchs204 тварь}") + near + link("животное", ",d") + " und " + link("скотина", ",d") + near +
+          link("питомец", ",d"))
+             .c_str()},
+        // from the group head: every name once, the entry itself left out, also among the sub-synonyms
+        {"котяра", "SY,P",
+         ("Synonymfeld {\\cchs204 кот\\~{\\f5 ®} котяра}:\\par\\sa100\\cchs204 " + link("кот", ",d") + ", " +
+          link("котик", ",d") + subs("{\\cchs204 котёнок}") + " und " + link("зверь", ",d") +
+          subs("{\\cchs204 тварь}") + near + link("животное", ",d") + " und " + link("скотина", ",d") + near +
+          link("питомец", ",d"))
+             .c_str()},
+        {"кот", "SY,G", "котик\r\nкотёнок\r\n%котяра\r\nзверь\r\n%тварь\r\nживотное\r\n%скотина\r\nпитомец"},
+        {"кот", "SY,2", "зверь"},
+        {"кот", "SY,3", ""},  // near synonyms are not counted
+        // names once also after the entry itself was dropped in front of them
+        {"ш", "SY",
+         ("Synonymfeld {\\cchs204 ш}:\\par\\sa100\\cchs204 " + link("а", ",d") + " und " + link("б", ",d")).c_str()},
+    });
+}
+
 class Duplicates : public testing::ArticleEntries {
 protected:
     void SetUp() override {

@@ -68,12 +68,13 @@ TEST_F(SampleArticles, WholeArticlesAsExpected) {
         const char* entry;
         const char* file;
     } cases[] = {
-        {"д\\acu ом", "dom"},                         // a noun
-        {"говор\\acu ить", "govorit"},                  // a verb of a pair
-        {"сказ\\acu ать", "skazat"},                    // its partner
-        {"больш\\acu ой", "bolschoj"},                  // an adjective
-        {"Москв\\acu а", "moskwa"},                     // a place name
+        {"д\\acu ом", "dom"},                                   // a noun
+        {"говор\\acu ить", "govorit"},                          // a verb of a pair
+        {"сказ\\acu ать", "skazat"},                            // its partner
+        {"больш\\acu ой", "bolschoj"},                          // an adjective
+        {"Москв\\acu а", "moskwa"},                             // a place name
         {"жел\\acu езная дор\\acu ога", "schelesnaja_doroga"},  // a multi-word entry
+        {"дни нед\\acu ели", "dni_nedeli"},                     // a list whose items carry notes
     };
     for (const auto& c : cases) {
         const std::filesystem::path expected = sourceFolder() / "testdata/articles" / (std::string(c.file) + ".txt");

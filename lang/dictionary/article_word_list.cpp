@@ -5,11 +5,13 @@
 #include "lang/dictionary/article_fragments.h"
 #include "lang/dictionary/jwl_sections.h"
 #include "lang/dictionary/link_options.h"
+#include "lang/dictionary/list_postprocess.h"
 
 namespace nerq::dictionary {
 namespace {
 
 constexpr std::string_view kParagraphItem = "_";
+constexpr std::string_view kNotePlace = "%1 ";
 
 // Cuts "=csSTYLE=" out of the options and answers STYLE.
 std::string cutStyle(std::string& options) {
@@ -42,15 +44,26 @@ std::string rarityNote(TJwlSections& store, std::string_view item) {
     return {};
 }
 
+std::string_view itemHeadword(std::string_view item) { return headwordPart(withoutNote(item)); }
+
 bool sameHeadwordAsNeighbour(const std::vector<std::string>& items, std::size_t i) {
-    const std::string_view own = headwordPart(items[i]);
-    return (i > 0 && headwordPart(items[i - 1]) == own) || (i + 1 < items.size() && headwordPart(items[i + 1]) == own);
+    const std::string_view own = itemHeadword(items[i]);
+    return (i > 0 && itemHeadword(items[i - 1]) == own) || (i + 1 < items.size() && itemHeadword(items[i + 1]) == own);
 }
 
 std::string linkOf(const std::vector<std::string>& items, std::size_t i, const WordListFormat& format) {
-    const std::string& item = items[i];
+    const std::string item(withoutNote(items[i]));
     if (format.aspectLinks) return "{\\&(\"" + item + "\").RSF(ASP,2fd)}";
     return viewerLink(item, format.style + "," + format.arguments + (sameHeadwordAsNeighbour(items, i) ? "k" : ""));
+}
+
+// The template with the item's note in place of its "%1 "; nothing for an item without note.
+std::string noteText(std::string_view item, const std::string& noteTemplate) {
+    const std::size_t place = noteTemplate.find(kNotePlace);
+    std::string note(noteOf(item));
+    std::erase(note, '%');
+    if (place == std::string::npos || note.empty()) return {};
+    return noteTemplate.substr(0, place) + note + noteTemplate.substr(place + kNotePlace.size());
 }
 
 // The items as they are shown, "_" as it is.
@@ -62,11 +75,14 @@ std::vector<std::string> shownItems(TJwlSections& store, const std::vector<std::
             shown.emplace_back(kParagraphItem);
             continue;
         }
-        std::string text = format.plain ? "{\\cchs204 " + std::string(items[i] == headwordPart(currentName) ? "\\cf8 " : "") +
-                                              items[i] + "}"
-                                        : linkOf(items, i, format);
-        if (!format.plain && items[i] == currentName) text = "{\\b" + text + "}";
-        if (format.rarity) text += rarityNote(store, items[i]);
+        const std::string_view name = withoutNote(items[i]);
+        std::string text = format.plain
+                               ? "{\\cchs204 " + std::string(name == headwordPart(currentName) ? "\\cf8 " : "") +
+                                     std::string(name) + "}"
+                               : linkOf(items, i, format);
+        if (!format.plain && name == currentName) text = "{\\b" + text + "}";
+        if (format.rarity) text += rarityNote(store, name);
+        text += noteText(items[i], format.noteTemplate);
         shown.push_back(std::move(text));
     }
     return shown;
@@ -108,7 +124,12 @@ WordListFormat parseWordListFormat(std::string_view text) {
         const std::string_view rest = text.substr(firstComma + 1);
         const std::size_t secondComma = rest.find(',');
         format.separator = std::string(rest.substr(0, secondComma));
-        if (secondComma != std::string_view::npos) format.lastSeparator = std::string(rest.substr(secondComma + 1));
+        if (secondComma != std::string_view::npos) {
+            const std::string_view last = rest.substr(secondComma + 1);
+            const std::size_t thirdComma = last.find(',');
+            format.lastSeparator = std::string(last.substr(0, thirdComma));
+            if (thirdComma != std::string_view::npos) format.noteTemplate = std::string(last.substr(thirdComma + 1));
+        }
         if (!format.separator.empty() && format.separator[0] >= '1' && format.separator[0] <= '9') {
             format.columns = format.separator[0] - '0';
             format.rowText = format.separator.substr(1);
@@ -136,10 +157,13 @@ std::string renderWordList(RequestEvaluator&, const TJwlSection& entry, const st
     bool tabooLeftOut = false;
     for (std::string item : listItems) {
         if (item.starts_with('%')) item.erase(0, 1);
-        if (item.empty()) continue;
-        if (format.plain) item = std::string(headwordPart(item));
-        if (format.plain && std::find(items.begin(), items.end(), item) != items.end()) continue;
-        if (format.tabooThreshold >= 0 && item != kParagraphItem && store.tabooLevel(item) > format.tabooThreshold) {
+        if (withoutNote(item).empty()) continue;
+        if (format.plain)
+            item = std::string(itemHeadword(item)) + item.substr(withoutNote(item).size());  // the note kept
+        const auto sameName = [&](const std::string& other) { return withoutNote(other) == withoutNote(item); };
+        if (format.plain && std::any_of(items.begin(), items.end(), sameName)) continue;
+        const std::string_view name = withoutNote(item);
+        if (format.tabooThreshold >= 0 && name != kParagraphItem && store.tabooLevel(name) > format.tabooThreshold) {
             tabooLeftOut = true;
             continue;
         }

@@ -12,6 +12,7 @@ protected:
         add("а", "W=SUB\nNE=AU");
         add("б", "W=SUB\nSE=v");
         add("в", "W=SUB\nNE=S");
+        add("неделя", "W=LST\nL=а|пн+б+в|%вт%+_+г|%");
     }
 };
 
@@ -55,6 +56,29 @@ TEST_F(WordLists, TabooItemsLeftOutWithANote) {
     expectAnswers({
         {"дом", "UR,dt1", (link("а", ",d") + ";{\\sa60\\par }" + link("в", ",d") + note).c_str()},
         {"дом", "UR,dt2", (link("а", ",d") + ";{\\sa60\\par }" + link("б", ",d") + " und " + link("в", ",d")).c_str()},
+    });
+}
+
+// An item's note after "|" follows it through the format's note template, "%" signs removed.
+TEST_F(WordLists, NotesThroughTheTemplate) {
+    const std::string a = link("а", ",d") + "{\\cf4  (пн)}";
+    const std::string c = link("в", ",d") + "{\\cf4  (вт)}";
+    expectAnswers({
+        {"неделя", "L,d,\\'2c , und ,{\\cf4  (%1 )}",
+         (a + "\\'2c " + link("б", ",d") + "\\'2c " + c + ";{\\sa60\\par }" + link("г", ",d")).c_str()},
+        // a template without "%1 " and a list without template show no notes
+        {"неделя", "L,d,; ,; ,{\\cf4 (%1)}",
+         (link("а", ",d") + "; " + link("б", ",d") + "; " + link("в", ",d") + ";{\\sa60\\par }" + link("г", ",d"))
+             .c_str()},
+        {"неделя", "L,d",
+         (link("а", ",d") + ", " + link("б", ",d") + ", " + link("в", ",d") + ";{\\sa60\\par }" + link("г", ",d"))
+             .c_str()},
+        // the template is the rest of the format, commas and all; a note of "%" signs only is none
+        {"неделя", "L,i,2,,%1 , ",
+         "\\trowd\\cellx-2\\cellx-1\\intbl {\\cchs204 а}пн, \\line {\\cchs204 б}\\line "
+         "{\\cchs204 в}вт, \\cell _\\line {\\cchs204 г}\\cell\\row\\intbl0 "},
+        {"неделя", "L,1d,,,(%1 )", (link("а", ",d") + "(пн)").c_str()},
+        {"неделя", "L", "а+б+в+_+г"},
     });
 }
 

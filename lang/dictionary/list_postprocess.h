@@ -7,6 +7,11 @@
 //   "_"        left off and remembered for the word-list format;
 //   the rest   the word-list format of the items.
 // Without an item number every item's "~" is expanded relative to the headword.
+//
+// An item may carry a note after its headword, behind a "|" ("п\acu ятница|пт"): a word list
+// whose format has a note template shows it (article_word_list.h); every other answer gives the
+// items without their notes. No headword holds a "|" (the section header's "|" marks the stem
+// and is not part of the name).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +29,11 @@ struct ListContext {
 };
 
 std::vector<std::string> splitListItems(std::string_view value);
+
+inline constexpr char kNoteMark = '|';
+// The item up to its note (its "%" mark kept), and the note ("" for none).
+std::string_view withoutNote(std::string_view item);
+std::string_view noteOf(std::string_view item);
 
 std::string postprocessList(std::string_view value, std::string_view options, const ListContext& context);
 

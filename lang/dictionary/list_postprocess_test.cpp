@@ -44,6 +44,21 @@ TEST(ListPostprocess, CountsSelectsExpandsAndFormats) {
         {"а+б", "_", "а+б"},
         {"а++б", "#", "3"},
         {"а+б", "99999999999999999999", ""},
+        // notes after "|": only a word list gets them
+        {"пн|понедельник+%вт|вторник", "", "пн+%вт"},
+        {"пн|понедельник+%вт|вторник", "2", "вт"},
+        {"пн|понедельник+%вт|вторник", "2%", "+"},
+        {"пн|понедельник+%вт|вторник", "#", "2"},
+        {"пн|понедельник+вт", "2f", "вт|/f"},
+        {"пн|понедельник+вт", "1f", "пн|понедельник|/f"},
+        {"~ка|ж+~ный", "", "книгака+книганый"},
+        {"~ка|ж+~ный", "f", "книгака|ж|книганый|/f"},
+        {"замок (2)|старый+дом", "K", "замок+дом"},
+        {"замок (2)|старый+дом", "Kf", "замок (2)|старый|дом|/f"},
+        // separators and note template are text: their "K", "_" and "%" stay
+        {"а+б", "K,_K_,_K_,(%1 K_)", "а|б|/,_K_,_K_,(%1 K_)"},
+        {"а+б", "f_,_", "а|б|/f_,_"},
+        {"а+б", "1,,,%1 ", "а|/,,,%1 "},
     };
     ListContext context;
     const std::string headword = ru("книга");
@@ -58,6 +73,10 @@ TEST(ListPostprocess, GroupHeadMarkedItemsJoinAWholeList) {
     context.groupHeadList = [] { return ru("глава+%редкий+обычный+%второй"); };
     EXPECT_EQ(postprocessList(ru("глава+%второй"), "", context), ru("глава+%второй+%редкий"));
     EXPECT_EQ(postprocessList(ru("глава+второй"), "", context), ru("глава+второй+%редкий"));
+    // The head's items are compared by their names, not by their notes.
+    context.groupHeadList = [] { return ru("глава+%редкий|р"); };
+    EXPECT_EQ(postprocessList(ru("глава+%редкий|другой"), "", context), ru("глава+%редкий"));
+    context.groupHeadList = [] { return ru("глава+%редкий+обычный+%второй"); };
     // A selected item is answered without the head's list.
     EXPECT_EQ(postprocessList(ru("глава+второй"), "2", context), ru("второй"));
 }

@@ -59,7 +59,7 @@ bool isFeminine(std::string_view gender) { return !gender.empty() && (gender[0] 
 std::string firstListItem(std::string_view value) {
     const auto items = splitListItems(value);
     if (items.empty() || items.front() == "\xB0") return {};
-    std::string item = items.front();
+    std::string item(withoutNote(items.front()));
     if (item.starts_with('%')) item.erase(0, 1);
     return item;
 }

@@ -79,7 +79,7 @@ TEST_F(Equivalents, StillEmptyAsksRelatedEntries) {
     add("дом", {{"W", "SUB"}, {"D", "Haus"}});
     add("здание", {{"W", "SUB"}, {"DD", "дом+%хоромы"}});
     add("университет", {{"W", "SUB"}, {"D", "Universität"}});
-    add("МГУ", {{"W", "ABK"}, {"KTX", "университет"}});
+    add("МГУ", {{"W", "ABK"}, {"KTX", "университет|Московский"}});  // a note after "|" is no part of the name
     add("домишко", {{"W", "SUB"}, {"TO", "дом"}});
     add("домина", {{"W", "SUB"}, {"TO", "дом"}, {"TM", "x"}});
     add("мама", {{"W", "SUB"}, {"D", "Mama"}});

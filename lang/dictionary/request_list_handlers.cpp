@@ -30,12 +30,13 @@ std::string derivationBase(const TJwlSection& entry, int n) {
     std::string value = entry.raw("AB" + std::to_string(n));
     std::string out;
     for (const std::string& item : splitListItems(value)) {
-        std::string base = item == "\"" ? entry.headword() : item;
+        const std::string_view name = withoutNote(item);
+        std::string base = name == "\"" ? entry.headword() : std::string(name);
         if (base.starts_with('<')) {
             base.erase(0, 1);
             text::lowerFirstLetter(base);
         }
-        out += (out.empty() ? "" : "+") + base;
+        out += (out.empty() ? "" : "+") + base + item.substr(name.size());  // the note kept
     }
     return out;
 }

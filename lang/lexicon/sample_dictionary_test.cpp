@@ -51,14 +51,23 @@ std::vector<Line> valueLines(const std::string& body) {
     return lines;
 }
 
-std::vector<std::string> items(const std::string& value) {
+// The names of a list: an item's note after "|" is text, except in a synonym field, where it
+// holds sub-synonyms joined by "|"; there a lone "=" starts a group of near synonyms.
+std::vector<std::string> items(const std::string& value, bool synonymField = false) {
     std::vector<std::string> out;
     for (std::size_t begin = 0; begin <= value.size();) {
         const std::size_t end = std::min(value.find('+', begin), value.size());
-        std::string item = value.substr(begin, end - begin);
-        if (item.starts_with('%')) item.erase(0, 1);  // a substandard or partial item
-        if (!item.empty()) out.push_back(item);
+        const std::string item = value.substr(begin, end - begin);
         begin = end + 1;
+        if (synonymField && item == "=") continue;
+        for (std::size_t at = 0; at <= item.size();) {
+            const std::size_t stop = std::min(item.find('|', at), item.size());
+            std::string name = item.substr(at, stop - at);
+            if (name.starts_with('%')) name.erase(0, 1);  // a substandard or partial item
+            if (!name.empty()) out.push_back(name);
+            if (!synonymField) break;
+            at = stop + 1;
+        }
     }
     return out;
 }
@@ -94,7 +103,7 @@ std::vector<std::string> targets(const std::string& own, const std::string& key,
     if (key == "TO") return {relative(value.starts_with('!') || value.starts_with('\xB0') ? value.substr(1) : value)};
     if (key == "BV" || key == "IP" || key == "PP" || key == "KTX" || key == "KX")
         if (value == "\xB0" || value == "-") return {};
-    if (lists.count(key)) return items(value);
+    if (lists.count(key)) return items(value, key == "SY");
     if (key == "BV" || key == "IP" || key == "PP" || key == "ASP" || key == "BSP") return {value};
     if (key == "UW") return {relative(value)};
     if (key == "AA") {

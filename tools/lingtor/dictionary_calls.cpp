@@ -24,12 +24,19 @@ std::string lineToUtf8(std::string_view line) {
     return std::string(line.substr(0, equals + 1)) + text::toUtf8(line.substr(equals + 1), CodePage::Western1252);
 }
 
+// The lines by which a user section extends ("+") or replaces (">") a main entry steer the
+// store; the entry itself is made of the others (the user's lines first, then the main entry's).
+bool isUserMark(const lexicon::TLexSection& section, std::string_view line, bool first) {
+    return section.user() && (line == "+" || (first && line == ">"));
+}
+
 std::string sectionText(const lexicon::TLexSection& section) {
     std::string out = "[" + text::markedToUtf8(section.header()) + "]";
     const std::string& body = section.body();
     for (std::size_t begin = 0; begin < body.size();) {
         const std::size_t end = std::min(body.find('\r', begin), body.size());
-        out += "\n" + lineToUtf8(std::string_view(body).substr(begin, end - begin));
+        const std::string_view line = std::string_view(body).substr(begin, end - begin);
+        if (!isUserMark(section, line, begin == 0)) out += "\n" + lineToUtf8(line);
         begin = end + 1;
     }
     return out;

@@ -33,6 +33,10 @@ expect "lookup: the entry" $'[до́м]\nW=SUB' "$("$lingtor" lookup 'дом' | 
 expect "lookup: German in CP1252" "D=Mücke" "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'комар' | grep '^D=')"
 expect "lookup: homonyms" "2" "$("$lingtor" lookup 'замок' | grep -c '^\[')"
 expect "lookup: a qualifier names one homonym" "[замо́к (2)]" "$("$lingtor" lookup 'замок (2)' | head -n1)"
+# The user's "+" and ">" lines steer the merge; the entry shows the user's lines, then the main ones.
+expect "lookup: extended entry" $'[кни́га]\nSY=кни́жка\nW=SUB\nG=f\nH=U\nD=Buch' \
+  "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'книга')"
+expect "lookup: replaced entry" $'[стул]\nW=SUB' "$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'стул' | head -n 2)"
 err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >/dev/null); code=$?
 expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
 err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
@@ -40,6 +44,11 @@ expect "lookup: missing dictionary exit" 1 $code
 expect "request: word class in German" "Substantiv" "$("$lingtor" request 'дом' 'W,S')"
 expect "request: raw German value" "Haus" "$("$lingtor" request 'дом' '_D')"
 expect "request: name as a viewer link" '{\&("до́м").VS(,d)}' "$("$lingtor" request 'дом' 'K1,V')"
+# The synonym field is German around Russian names; asked for its names or stored value, Russian.
+expect "request: synonym names" $'зда́ние\r\nстрое́ние\r\n%хоро́мы\r\nжили́ще\r\nкварти́ра' "$("$lingtor" request 'дом' 'SY,G')"
+expect "request: one synonym" "зда́ние" "$("$lingtor" request 'дом' 'SY,1')"
+expect "request: stored synonyms" "зда́ние|строе́ние|%хоро́мы+=+жили́ще+кварти́ра" "$("$lingtor" request 'дом' '_SY')"
+expect "request: synonym field" "Synonymfeld {\cchs204 до́м}:" "$("$lingtor" request 'дом' 'SY' | sed 's/\\par.*//')"
 expect "request: user dictionary" "Mücke" "$("$lingtor" request --user "$course/GR/JWL/Anwender.jwl" 'комар' '_D')"
 expect "request: unknown key is empty" "" "$("$lingtor" request 'дом' 'XYZ')"
 expect "request: unknown key diagnosed" "QrvJwlSrv: ungueltige Anforderung:XYZ" "$("$lingtor" request --diagnose 'дом' 'XYZ')"

@@ -1,5 +1,6 @@
 #include "tools/lingtor/request_calls.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -33,6 +34,16 @@ bool germanAnswer(int number) {
     return number > 0 && german[std::size_t(number)];
 }
 
+// The synonym field is German text around Russian links; its stored value and its names ("G",
+// a leading digit, after an optional "[HEADWORD]") are Russian.
+bool synonymNames(const dictionary::RequestParts& parts) {
+    if (dictionary::requestNumber(parts.key) != dictionary::key("SY")) return false;
+    std::string_view options = parts.options;
+    if (options.starts_with('[')) options.remove_prefix(std::min(options.find(']') + 1, options.size()));
+    return parts.raw || options.find('G') != std::string_view::npos ||
+           (!options.empty() && options[0] >= '1' && options[0] <= '9');
+}
+
 }  // namespace
 
 // The entry a typed name means: the one of exactly that name, else the only one equal to it
@@ -56,7 +67,8 @@ bool entryOf(dictionary::TJwlSections& entries, std::string& key, const std::str
 
 std::string answerToUtf8(const std::string& answer, const std::string& request) {
     const dictionary::RequestParts parts = dictionary::splitRequest(request);
-    const bool german = germanAnswer(parts.raw ? dictionary::requestNumber(parts.key) : parts.number);
+    const bool german =
+        germanAnswer(parts.raw ? dictionary::requestNumber(parts.key) : parts.number) && !synonymNames(parts);
     return text::richToUtf8(answer, german ? CodePage::Western1252 : CodePage::Cyrillic1251);
 }
 

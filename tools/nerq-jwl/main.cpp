@@ -1,8 +1,7 @@
 // nerq-jwl: makes the course dictionary's section file from the UTF-8 text its authors write.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "common/stream/regular_file.h"
 #include "common/stream/temporary_sibling.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
@@ -18,23 +17,27 @@ constexpr std::string_view kUsage =
     "  Zeilen mit # sind Anmerkungen) und schreibt sie als Sektionsdatei nach ZIEL: CP1251,\n"
     "  deutsche Werte CP1252, sortiert wie das Wörterbuch Namen vergleicht, \"_\" nach je 16 Einträgen.\n";
 
+std::string reason(int error) {
+    return nerq::text::toDisplayUtf8(nerq::stream::fileErrorText(error), nerq::text::CodePage::Western1252);
+}
+
 int run(const std::vector<std::string>& args) {
     const nerq::tools::ToolInfo tool{"nerq-jwl", kUsage, 2};
     if (const auto done = nerq::tools::answerHelpOrVersion(tool, args)) return *done;
     for (const std::string& arg : args)
         if (nerq::tools::looksLikeOption(arg)) return nerq::tools::usageError(tool, "unbekannte Option " + arg);
     if (args.size() != 2) return nerq::tools::usageError(tool, "QUELLE und ZIEL erwartet");
-    std::ifstream in(args[0], std::ios::binary);
-    if (!in) {
-        std::cerr << "nerq-jwl: " << args[0] << " nicht lesbar\n";
+    int failure = 0;
+    const std::optional<std::string> source = nerq::stream::readRegularFile(args[0], failure);
+    if (!source) {
+        std::cerr << "nerq-jwl: " << args[0] << " nicht lesbar: " << reason(failure) << "\n";
         return 1;
     }
-    std::ostringstream source;
-    source << in.rdbuf();
     try {
-        const std::string file = nerq::jwl::sectionFile(nerq::jwl::readSource(source.str()));
-        if (!nerq::stream::replaceFileContent(args[1], file, nerq::stream::userFileMode())) {
-            std::cerr << "nerq-jwl: " << args[1] << " nicht geschrieben\n";
+        const std::string file = nerq::jwl::sectionFile(nerq::jwl::readSource(*source));
+        failure = nerq::stream::replaceFileContentReason(args[1], file, nerq::stream::userFileMode());
+        if (failure != 0) {
+            std::cerr << "nerq-jwl: " << args[1] << " nicht geschrieben: " << reason(failure) << "\n";
             return 1;
         }
     } catch (const nerq::NerqError& error) {
