@@ -7,10 +7,7 @@ first_registry=$NERQ_REGISTRY_DIR
 trap 'rm -rf "$first_registry" "$NERQ_REGISTRY_DIR"' EXIT
 "$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course"
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 
 expect "unknown option" "unbekannte Option Xbei PTV" "$("$lingtor" ptmodify --options X code)"
 expect "school wrapper" '{\f15\cchs204 }' "$("$lingtor" ptmodify --options AQ code)"

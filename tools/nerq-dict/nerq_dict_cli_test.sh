@@ -7,10 +7,7 @@ dict=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 
 # A mono 16-bit 22050 Hz WAV file holding the 8 sample bytes given in octal escapes.
 wav() {

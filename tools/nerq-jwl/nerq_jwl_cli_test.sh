@@ -5,10 +5,7 @@ tool=$1 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 
 out=$("$tool" "$source" "$work/missing/Jwl.jwl" 2>&1); code=$?
 expect "missing folder" "1 nerq-jwl: $work/missing/Jwl.jwl nicht geschrieben: Datei oder Verzeichnis nicht gefunden" "$code $out"

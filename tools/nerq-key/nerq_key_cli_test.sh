@@ -7,10 +7,7 @@ key=$1 samples=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 # A KEY file from UTF-8 text: CP1251 bytes (the fixture's German needs no umlauts), CR LF.
 keyfile() { sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >"$work/$1"; }
 

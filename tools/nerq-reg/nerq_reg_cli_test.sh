@@ -7,10 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export NERQ_REGISTRY_DIR=$work/first
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 
 course='/home/lena/Kurse/Russisch für Anfänger'
 "$nerq_reg" set 'R\Quorel.exe\Projects\Vosk_Tal\Dir' "$course" 2>/dev/null  # warns: no such folder here

@@ -8,10 +8,7 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null; kill "$p" 2>/dev/null; done; rm -rf "$work"; }
 trap cleanup EXIT
 
-fails=0
-expect() {  # expect NAME EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then echo "ok   $1"; else echo "FAIL $1: expected [$2], got [$3]"; fails=$((fails + 1)); fi
-}
+source "$(dirname "$0")/../common/expect.sh"
 # start NAME ARGS...: runs quorel-host in the background with an id file; waits until it owns its id.
 start() {
   local name=$1; shift
