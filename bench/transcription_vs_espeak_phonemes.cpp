@@ -2,14 +2,17 @@
 // text-to-phoneme step alone (espeak_TextToPhonemes, IPA, no synthesis) on the same 100,000
 // generated stressed words, each call one word. Build a Release tree and run:
 //   build/bench/transcription_vs_espeak_phonemes
-// The last line gives our words per second as a multiple of espeak-ng's.
+// The last line gives our words per second as a multiple of espeak-ng's; the counter
+// allocs_per_word gives the heap allocations of one RussIpa call.
 #include <benchmark/benchmark.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,21 @@
 #include "common/env/settings.h"
 #include "common/text/marked_utf8.h"
 #include "lang/api/lingtor.h"
+
+// Every operator new of the process is counted, so the bench shows allocations per call.
+std::atomic<std::size_t> allocationCount{0};
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// The memory came from malloc above; the compiler cannot see that the two belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -39,11 +57,14 @@ void BM_RussIpa(benchmark::State& state) {
     for (const std::string& word : utf8Words()) words.push_back(nerq::text::markedFromUtf8(word));
     char buffer[1024];
     std::size_t i = 0;
+    const std::size_t allocationsBefore = allocationCount.load();
     for (auto _ : state) {
         RussIpa(buffer, sizeof buffer - 1, words[i++ % words.size()].c_str(), "");
         benchmark::DoNotOptimize(buffer);
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs_per_word"] =
+        static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RussIpa)->MinTime(3);
 
