@@ -44,6 +44,10 @@ std::vector<WordToken> glue(std::vector<WordToken> words) {
     return out;
 }
 
+void lowerInPlace(std::string& word) {
+    for (char& c : word) c = text::cyrLower(c);
+}
+
 // Nothing to split, glue or drop: the common case keeps its tokens without copying them.
 bool needsSplitOrGlue(const std::vector<WordToken>& words) {
     for (const WordToken& word : words)
@@ -57,18 +61,23 @@ bool needsSplitOrGlue(const std::vector<WordToken>& words) {
 
 std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool lowerCase) {
     std::vector<WordToken> words;
+    collectWordTokens(tokens, lowerCase, words);
+    return words;
+}
+
+void collectWordTokens(const std::vector<Token>& tokens, bool lowerCase, std::vector<WordToken>& words) {
+    words.clear();
     for (const Token& token : tokens) {
         if (!token.isWord) {
             if (!words.empty()) words.back().separator += token.text;
             continue;
         }
-        words.push_back({lowerCase ? text::cyrLower(token.text) : token.text, {}, token.text});
+        WordToken& word = words.emplace_back(WordToken{token.text, {}, token.text});
+        if (lowerCase) lowerInPlace(word.text);
     }
-    return words;
 }
 
-std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TPatternList& rules,
-                                          TWordList& list) {
+void applySpellingRules(std::vector<WordToken>& words, const TPatternList& rules, TWordList& list) {
     if (!rules.empty()) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             // Views stay valid: apply changes only the word it is given.
@@ -77,8 +86,7 @@ std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TP
             rules.apply(words[i].text, previous, next, list);
         }
     }
-    if (!needsSplitOrGlue(words)) return words;
-    return splitAndGlue(words);
+    if (needsSplitOrGlue(words)) words = splitAndGlue(words);
 }
 
 std::vector<WordToken> splitAndGlue(const std::vector<WordToken>& words) {

@@ -43,12 +43,13 @@ char markCode(std::string_view written) {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(std::string_view text) : text_(text) {}
+    Tokenizer(std::string_view text, std::vector<Token>& tokens) : text_(text), tokens_(tokens) {
+        tokens_.clear();
+    }
 
-    std::vector<Token> run() {
+    void run() {
         while (i_ < text_.size()) step();
         endWord();
-        return std::move(tokens_);
     }
 
 private:
@@ -99,11 +100,17 @@ private:
     std::string_view text_;
     std::size_t i_ = 0;
     std::string word_;
-    std::vector<Token> tokens_;
+    std::vector<Token>& tokens_;
 };
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) { return Tokenizer(text).run(); }
+void tokenize(std::string_view text, std::vector<Token>& tokens) { Tokenizer(text, tokens).run(); }
+
+std::vector<Token> tokenize(std::string_view text) {
+    std::vector<Token> tokens;
+    tokenize(text, tokens);
+    return tokens;
+}
 
 }  // namespace nerq::transcription
