@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints deterministic stressed Russian lines (UTF-8, one phrase a line) for comparing the
 transcription's outputs before and after a change: words of Russian shape with the combining
-acute or grave, clitics, listed spellings, hyphens, capitals, punctuation and a few bare words.
+acute or grave, clitics, listed spellings, hyphens, capitals, punctuation, the course's signs and a few bare words.
 Usage: bench/transcription_lines.py [COUNT]   (default 100000; the same count gives the same lines)"""
 import random
 import sys
@@ -39,7 +39,16 @@ def word(rng):
     text += rng.choice(ENDINGS)
     if rng.random() < 0.05:
         text = text[0].upper() + text[1:]
+    if rng.random() < 0.04:
+        text = signed(rng, text)
     return text
+
+
+def signed(rng, text):
+    """The course's signs inside a word: highlight markers, degree digits, length, boundaries."""
+    at = rng.randrange(len(text) + 1)
+    sign = rng.choice(["@1", "@0", "@2", "0", "1", "2", ":", "(:)", "%", "$", "*", "|", "_", "\u00a4"])
+    return text[:at] + sign + text[at:]
 
 
 def line(rng):
