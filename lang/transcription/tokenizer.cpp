@@ -31,15 +31,9 @@ constexpr text::RichScanOptions kTextControlWords{
     .groups = false,
 };
 
-// The one-byte code of a written stress mark, 0 for any other control word.
-char markCode(std::string_view written) {
-    for (auto [mark, code] : {std::pair{text::kAcuteMark, text::kAcuteCode},
-                              std::pair{text::kGraveMark, text::kGraveCode},
-                              std::pair{text::kDotMark, text::kDotCode}}) {
-        if (written == mark) return code;
-    }
-    return 0;
-}
+constexpr std::pair<std::string_view, char> kMarks[] = {{text::kAcuteMark, text::kAcuteCode},
+                                                        {text::kGraveMark, text::kGraveCode},
+                                                        {text::kDotMark, text::kDotCode}};
 
 class Tokenizer {
 public:
@@ -73,12 +67,17 @@ private:
     }
 
     void controlWord() {
+        // A stress mark read as a control word is exactly its bytes: no need to scan one.
+        for (const auto& [mark, code] : kMarks) {
+            if (!text_.substr(i_).starts_with(mark)) continue;
+            word_ += code;
+            i_ += mark.size();
+            return;
+        }
         const text::RichToken token = text::readRichToken(text_, i_, kTextControlWords);
         const std::string_view written = text_.substr(token.position, token.length);
         i_ = token.end();
-        if (const char code = markCode(written); code != 0) {
-            word_ += code;
-        } else if (token.kind == text::RichTokenKind::ControlWord && token.name == "tab") {
+        if (token.kind == text::RichTokenKind::ControlWord && token.name == "tab") {
             addSeparator("\\tab ");
         } else {
             addSeparator(written);
