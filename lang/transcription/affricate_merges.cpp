@@ -11,7 +11,7 @@ namespace nerq::transcription {
 void mergeAffricates(PhraseSounds& sounds) {
     static const std::string pred = cp1251("пред"), med = cp1251("мед"), pod = cp1251("под"),
                              stud = cp1251("студ"), ot = cp1251("от");
-    std::vector<bool>& removed = sounds.clearedMarks();
+    SoundMarks& removed = sounds.clearedMarks();
     bool merged = false;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         TPhonem& x = sounds.sound(i);
@@ -24,7 +24,7 @@ void mergeAffricates(PhraseSounds& sounds) {
             x.length = kLong;
             x.letters += sounds.sound(next).letters + sounds.sound(afterNext).letters;
             x.highlightEnd = x.highlightEnd || sounds.sound(afterNext).highlightEnd;
-            removed[next] = removed[afterNext] = true;
+            removed[next] = removed[afterNext] = 1;
             merged = true;
         } else if (sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT) {
             // Read literally: the т or д before ц must itself follow a т.

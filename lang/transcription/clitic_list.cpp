@@ -16,15 +16,16 @@ bool ignored(const std::string& line) { return line.empty() || line[0] == ';'; }
 // passed over).
 std::string_view keyOf(std::string_view word, bool withoutMarkers) {
     thread_local std::string key;
-    key.clear();
+    key.resize(word.size());  // the key is never longer; written by index, not appended
+    std::size_t length = 0;
     bool markerLetter = false;
     for (const char c : word) {
         if (isCode(c)) continue;
         if (markerLetter) markerLetter = false;
         else if (withoutMarkers && c == '\x40') markerLetter = true;
-        else key += c;
+        else key[length++] = c;
     }
-    return key;
+    return std::string_view(key).substr(0, length);
 }
 
 std::size_t codeFreeLength(std::string_view word) {

@@ -44,7 +44,7 @@ public:
         for (std::size_t w = list_.words.size(); w-- > 0;) walkWord(w);
         if (merged_ == 0) return;  // most words: nothing to join or remove
         joinSpellings();
-        std::vector<bool>& removed = sounds_.clearedMarks();
+        SoundMarks& removed = sounds_.clearedMarks();
         for (std::size_t i = 0; i < sounds_.size(); ++i) removed[i] = takenBy_[i] != npos;
         eraseMarkedSounds(sounds_, removed);
     }

@@ -60,8 +60,10 @@ void createWords(const std::vector<WordToken>& tokens, const RuleTables& tables,
             bindAtHyphen(word, list.words, token.separator);
         }
         word.hyphen = token.separator.starts_with('-');
-        const TKlitikaList::Entry proclitic = tables.proclitics.find(word.text);
-        if (i + 1 < tokens.size() && !token.separator.starts_with('.') && proclitic.listed) {
+        // The last word and a word before a full stop lean on nothing: no need to look them up.
+        const bool canLean = i + 1 < tokens.size() && !token.separator.starts_with('.');
+        const TKlitikaList::Entry proclitic = canLean ? tables.proclitics.find(word.text) : TKlitikaList::Entry{};
+        if (proclitic.listed) {
             word.binding |= kBoundToNext;
             // As for enclitics: without "#" the final consonant stays as written (из окна).
             if (!proclitic.keepsDevoicing) word.finalDevoicing = false;
