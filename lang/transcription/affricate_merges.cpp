@@ -16,17 +16,20 @@ void mergeAffricates(PhraseSounds& sounds) {
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         TPhonem& x = sounds.sound(i);
         if (removed[i] || (x.code != code::kT && x.code != code::kD)) continue;
-        if (endsWordInitialPrefix(sounds, i, {pred, med, pod, stud, ot})) continue;
         const std::size_t next = sounds.nextInWord(i);
         const std::size_t afterNext = next == PhraseSounds::npos ? next : sounds.nextInWord(next);
-        if (sounds.codeAt(next) == code::kSoftSign && sounds.codeAt(afterNext) == code::kS) {
+        const bool softSignAndS = sounds.codeAt(next) == code::kSoftSign && sounds.codeAt(afterNext) == code::kS;
+        const bool tsAfterT = sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT;
+        // The prefix is read only where a merge would happen: spelling it out costs more.
+        if (!(softSignAndS || tsAfterT) || endsWordInitialPrefix(sounds, i, {pred, med, pod, stud, ot})) continue;
+        if (softSignAndS) {
             x.code = code::kTsMerged;
             x.length = kLong;
             x.letters += sounds.sound(next).letters + sounds.sound(afterNext).letters;
             x.highlightEnd = x.highlightEnd || sounds.sound(afterNext).highlightEnd;
             removed[next] = removed[afterNext] = 1;
             merged = true;
-        } else if (sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT) {
+        } else {
             // Read literally: the т or д before ц must itself follow a т.
             x.code = code::kTsMerged;
         }
