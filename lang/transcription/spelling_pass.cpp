@@ -72,7 +72,9 @@ void collectWordTokens(const std::vector<Token>& tokens, bool lowerCase, std::ve
             if (!words.empty()) words.back().separator += token.text;
             continue;
         }
-        WordToken& word = words.emplace_back(WordToken{token.text, {}, token.text});
+        WordToken& word = words.emplace_back();
+        word.text = token.text;
+        word.written = token.text;
         if (lowerCase) lowerInPlace(word.text);
     }
 }
