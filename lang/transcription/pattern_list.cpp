@@ -146,13 +146,17 @@ void TPatternList::collectCandidates(std::string_view word, std::vector<Candidat
                 out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
             }
         };
-        if (!trie_[0].rules.empty() || !trie_[0].anchoredRules.empty()) add(0);
+        // Most nodes on the way hold no rule of their own: they are passed without a call.
+        auto hasRules = [&](std::uint32_t node) {
+            return !trie_[node].rules.empty() || (anchorsHere && !trie_[node].anchoredRules.empty());
+        };
+        if (hasRules(0)) add(0);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
             if (isStressCode(word[at])) continue;
             node = child(node, static_cast<unsigned char>(word[at]));
             if (node == 0) break;
-            add(node);
+            if (hasRules(node)) add(node);
         }
     }
     std::sort(out.begin(), out.end());
