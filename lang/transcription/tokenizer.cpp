@@ -59,11 +59,15 @@ private:
         ++i_;
         if (c == '\'' || c == '.') return addSeparator(".");
         if (c == '*') return endWord();
-        if (isWordByte(c)) {
-            word_ += c;
-            return;
-        }
+        if (isWordByte(c)) return addWordBytes();
         addSeparator(std::string_view(&c, 1));
+    }
+
+    // The run of word bytes from the one just read, appended at once.
+    void addWordBytes() {
+        const std::size_t start = i_ - 1;
+        while (i_ < text_.size() && isWordByte(text_[i_])) ++i_;
+        word_.append(text_, start, i_ - start);
     }
 
     void controlWord() {
