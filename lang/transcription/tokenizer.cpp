@@ -1,5 +1,6 @@
 #include "lang/transcription/tokenizer.h"
 
+#include <array>
 #include <utility>
 
 #include "common/text/letter_class.h"
@@ -9,7 +10,7 @@
 namespace nerq::transcription {
 namespace {
 
-bool isWordByte(char c) {
+bool wordByte(char c) {
     switch (c) {
         case text::kAcuteCode: case text::kGraveCode: case text::kDotCode:
         case '$': case '%': case '0': case '1': case '2': case '\x40':
@@ -19,6 +20,15 @@ bool isWordByte(char c) {
             return text::isCyrLetter(c);
     }
 }
+
+// wordByte by byte value: the tokenizer asks at every byte of the text.
+const std::array<bool, 256> kWordBytes = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) table[b] = wordByte(static_cast<char>(b));
+    return table;
+}();
+
+bool isWordByte(char c) { return kWordBytes[static_cast<unsigned char>(c)]; }
 
 // Control words of stressed text: "\0", "\=" and "\~" are escaped blanks; any other backslash
 // starts a run of lower-case letters, digits and hyphens ("\f3" must not leave a word "3"
