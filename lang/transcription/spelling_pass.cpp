@@ -1,6 +1,7 @@
 #include "lang/transcription/spelling_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/text/case_map.h"
 
@@ -44,8 +45,15 @@ std::vector<WordToken> glue(std::vector<WordToken> words) {
     return out;
 }
 
+// text::cyrLower by byte value: every byte of every word is lowered.
+const std::array<char, 256> kLower = [] {
+    std::array<char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) table[b] = text::cyrLower(static_cast<char>(b));
+    return table;
+}();
+
 void lowerInPlace(std::string& word) {
-    for (char& c : word) c = text::cyrLower(c);
+    for (char& c : word) c = kLower[static_cast<unsigned char>(c)];
 }
 
 // Nothing to split, glue or drop: the common case keeps its tokens without copying them.
