@@ -70,6 +70,8 @@ def line(rng):
 
 
 def main():
+    if len(sys.argv) > 1 and not sys.argv[1].isdigit():
+        sys.exit(f"Anzahl der Zeilen erwartet, nicht „{sys.argv[1]}“")
     count = int(sys.argv[1]) if len(sys.argv) > 1 else 100000
     rng = random.Random(17)
     out = sys.stdout
