@@ -7,10 +7,18 @@
 #include "lang/transcription/sound_rules.h"
 
 namespace nerq::transcription {
+namespace {
 
-void mergeAffricates(PhraseSounds& sounds) {
+// т or д that ends one of these prefixes stays apart from the ьс or ц after it.
+bool endsPrefix(const PhraseSounds& sounds, std::size_t i) {
     static const std::string pred = cp1251("пред"), med = cp1251("мед"), pod = cp1251("под"),
                              stud = cp1251("студ"), ot = cp1251("от");
+    return endsWordInitialPrefix(sounds, i, {pred, med, pod, stud, ot});
+}
+
+}  // namespace
+
+void mergeAffricates(PhraseSounds& sounds) {
     SoundMarks& removed = sounds.clearedMarks();
     bool merged = false;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
@@ -21,7 +29,7 @@ void mergeAffricates(PhraseSounds& sounds) {
         const bool softSignAndS = sounds.codeAt(next) == code::kSoftSign && sounds.codeAt(afterNext) == code::kS;
         const bool tsAfterT = sounds.codeAt(next) == code::kTs && sounds.codeAt(sounds.previousInWord(i)) == code::kT;
         // The prefix is read only where a merge would happen: spelling it out costs more.
-        if (!(softSignAndS || tsAfterT) || endsWordInitialPrefix(sounds, i, {pred, med, pod, stud, ot})) continue;
+        if (!(softSignAndS || tsAfterT) || endsPrefix(sounds, i)) continue;
         if (softSignAndS) {
             x.code = code::kTsMerged;
             x.length = kLong;
