@@ -2,21 +2,44 @@
 // text-to-phoneme step alone (espeak_TextToPhonemes, IPA, no synthesis) on the same 100,000
 // generated stressed words, each call one word. Build a Release tree and run:
 //   build/bench/transcription_vs_espeak_phonemes
-// The last line gives our words per second as a multiple of espeak-ng's.
+// The last line gives our words per second as a multiple of espeak-ng's; the counter
+// allocs_per_word gives the heap allocations of one RussIpa call.
+// With --words N it instead transcribes the first N words once and prints the allocations per
+// word: a fixed amount of work for an instruction count that does not depend on the load:
+//   valgrind --tool=callgrind --toggle-collect='*transcribeEach*' BENCH --words 5000
 #include <benchmark/benchmark.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/stressed_words.h"
 #include "common/env/settings.h"
 #include "common/text/marked_utf8.h"
 #include "lang/api/lingtor.h"
+
+// Every operator new of the process is counted, so the bench shows allocations per call.
+std::atomic<std::size_t> allocationCount{0};
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// The memory came from malloc above; the compiler cannot see that the two belong together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -27,23 +50,32 @@ const std::vector<std::string>& utf8Words() {
     return words;
 }
 
-void BM_RussIpa(benchmark::State& state) {
-    static const bool registered = [] {
+// The words in the library's form, with the sample course registered for it.
+const std::vector<std::string>& markedWords() {
+    static const std::vector<std::string> words = [] {
         const auto dir = std::filesystem::temp_directory_path() / "nerq-espeak-compare-bench";
         std::filesystem::create_directories(dir);
         setenv("NERQ_REGISTRY_DIR", dir.c_str(), 1);
-        return nerq::env::writeString("R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir", "", NERQ_SAMPLE_COURSE, "");
+        nerq::env::writeString("R\\Quorel.exe\\Projects\\Vosk_Tal\\Dir", "", NERQ_SAMPLE_COURSE, "");
+        std::vector<std::string> marked;
+        for (const std::string& word : utf8Words()) marked.push_back(nerq::text::markedFromUtf8(word));
+        return marked;
     }();
-    (void)registered;
-    std::vector<std::string> words;
-    for (const std::string& word : utf8Words()) words.push_back(nerq::text::markedFromUtf8(word));
+    return words;
+}
+
+void BM_RussIpa(benchmark::State& state) {
+    const std::vector<std::string>& words = markedWords();
     char buffer[1024];
     std::size_t i = 0;
+    const std::size_t allocationsBefore = allocationCount.load();
     for (auto _ : state) {
         RussIpa(buffer, sizeof buffer - 1, words[i++ % words.size()].c_str(), "");
         benchmark::DoNotOptimize(buffer);
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocs_per_word"] =
+        static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RussIpa)->MinTime(3);
 
@@ -89,7 +121,27 @@ private:
 
 }  // namespace
 
+// Kept out of line so that a profiler can count this loop alone.
+[[gnu::noinline]] void transcribeEach(const std::vector<std::string>& words, std::size_t count) {
+    char buffer[1024];
+    for (std::size_t i = 0; i < count; ++i) RussIpa(buffer, sizeof buffer - 1, words[i].c_str(), "");
+}
+
+// Transcribes the first `count` words once; the first call, which loads the rules, goes before.
+int transcribeWords(std::size_t count) {
+    const std::vector<std::string>& words = markedWords();
+    count = std::min(count, words.size());
+    char buffer[1024];
+    RussIpa(buffer, sizeof buffer - 1, words[0].c_str(), "");
+    const std::size_t allocationsBefore = allocationCount.load();
+    transcribeEach(words, count);
+    std::printf("%zu words, %.2f allocations per word\n", count,
+                double(allocationCount.load() - allocationsBefore) / double(std::max<std::size_t>(count, 1)));
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--words") return transcribeWords(std::strtoul(argv[2], nullptr, 10));
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

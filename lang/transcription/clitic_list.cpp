@@ -11,13 +11,21 @@ bool isCode(char c) { return c == '\x16' || c == '\x19' || c == '\x1A' || c == '
 
 bool ignored(const std::string& line) { return line.empty() || line[0] == ';'; }
 
-std::string withoutMarkers(std::string_view word) {
-    std::string out;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] == '\x40') ++i;  // the marker and the byte after it
-        else out += word[i];
+// The look-up key of a word, in a buffer kept from word to word: its letters without codes,
+// and with withoutMarkers also without highlight markers (0x40 and the letter after it, codes
+// passed over).
+std::string_view keyOf(std::string_view word, bool withoutMarkers) {
+    thread_local std::string key;
+    key.resize(word.size());  // the key is never longer; written by index, not appended
+    std::size_t length = 0;
+    bool markerLetter = false;
+    for (const char c : word) {
+        if (isCode(c)) continue;
+        if (markerLetter) markerLetter = false;
+        else if (withoutMarkers && c == '\x40') markerLetter = true;
+        else key[length++] = c;
     }
-    return out;
+    return std::string_view(key).substr(0, length);
 }
 
 std::size_t codeFreeLength(std::string_view word) {
@@ -56,7 +64,7 @@ void TKlitikaList::load(const std::vector<std::string>& lines) {
 // Most words are longer than any clitic: they are turned away without building a key.
 TKlitikaList::Entry TKlitikaList::find(std::string_view word) const {
     if (codeFreeLength(word) > longestWord_) return {};
-    const auto it = words_.find(withoutCodes(word));
+    const auto it = words_.find(keyOf(word, false));
     if (it == words_.end()) return {};
     return {true, it->second};
 }
@@ -82,7 +90,7 @@ bool TSchwaList::contains(std::string_view word) const {
     // A marker with its byte takes two bytes off the key; a word still too long is not listed.
     const auto markers = std::size_t(std::count(word.begin(), word.end(), '\x40'));
     if (codeFreeLength(word) > longest_ + 2 * markers) return false;
-    return words_.contains(withoutMarkers(withoutCodes(word)));
+    return words_.contains(keyOf(word, true));
 }
 
 }  // namespace nerq::transcription

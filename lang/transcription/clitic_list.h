@@ -12,6 +12,14 @@ namespace nerq::transcription {
 // The word without syllable boundaries and stress codes (0x16, 0x19, 0x1A, 0x1C).
 std::string withoutCodes(std::string_view word);
 
+// Word sets looked up by string_view, so that a key built in a reused buffer needs no copy.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
+template <class Value>
+using WordMap = std::unordered_map<std::string, Value, WordHash, std::equal_to<>>;
+
 class TKlitikaList {
 public:
     struct Entry {
@@ -28,7 +36,7 @@ public:
     bool empty() const { return words_.empty() && pairs_.empty(); }
 
 private:
-    std::unordered_map<std::string, bool> words_;  // word → keeps final devoicing
+    WordMap<bool> words_;  // word → keeps final devoicing
     std::multimap<std::string, std::string> pairs_;
     std::size_t longestWord_ = 0;   // a longer word is none of words_
     std::size_t longestFirst_ = 0;  // nor the first word of a pair
@@ -43,7 +51,7 @@ public:
     bool empty() const { return words_.empty(); }
 
 private:
-    std::unordered_map<std::string, bool> words_;
+    WordMap<bool> words_;
     std::size_t longest_ = 0;  // a longer word is none of words_
 };
 

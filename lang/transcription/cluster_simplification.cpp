@@ -25,9 +25,14 @@ bool inLastReducedStretch(const PhraseSounds& sounds, std::size_t i) {
                        word.syllables.end(), [](const TSyllable& s) { return s.degree <= 1; });
 }
 
-void simplifyAt(PhraseSounds& sounds, std::size_t i) {
+// с or з that ends one of these prefixes keeps its sound before ш and щ.
+bool endsSibilantPrefix(const PhraseSounds& sounds, std::size_t i) {
     static const std::string ras = cp1251("рас"), raz = cp1251("раз"), bes = cp1251("бес"),
                              bez = cp1251("без"), is = cp1251("ис"), iz = cp1251("из");
+    return endsWordInitialPrefix(sounds, i, {ras, raz, bes, bez, is, iz});
+}
+
+void simplifyAt(PhraseSounds& sounds, std::size_t i) {
     TPhonem& x = sounds.sound(i);
     using namespace code;
     // Only these sounds start a cluster below; the rest are passed at once.
@@ -38,7 +43,7 @@ void simplifyAt(PhraseSounds& sounds, std::size_t i) {
     TPhonem& right = sounds.sound(r);
     const Code after = sounds.codeAt(sounds.nextBound(r));
     if ((x.code == kS || x.code == kZ) && (right.code == kSh || right.code == kShch)) {
-        if (endsWordInitialPrefix(sounds, i, {ras, raz, bes, bez, is, iz})) return;
+        if (endsSibilantPrefix(sounds, i)) return;
         x.silent = true;
         right.length = kLong;
     } else if (x.code == kT && right.code == kTs) {

@@ -78,23 +78,19 @@ private:
     void writeSound(std::size_t i) {
         TPhonem& sound = sounds_.sound(i);
         if (sound.silent) return;
-        form_.clear();
+        const std::size_t start = out_.size();
         bool bare = false;
-        if (isVowelCode(sound.code)) bare = writeVowel(list_, sounds_, i, form_);
-        else writeConsonant(list_, sounds_, i, form_);
-        if (bare) {
-            out_ += form_;
-            return;
-        }
-        if (sound.highlightStart && depth_++ == 0) out_ += kHighlightStart;
-        out_ += form_;
+        if (isVowelCode(sound.code)) bare = writeVowel(list_, sounds_, i, out_);
+        else writeConsonant(list_, sounds_, i, out_);
+        if (bare) return;
+        // Only now is it known that the sound takes markers: the opening one goes before it.
+        if (sound.highlightStart && depth_++ == 0) out_.insert(start, kHighlightStart);
         if (sound.highlightEnd && depth_ > 0 && --depth_ == 0) out_ += kHighlightEnd;
     }
 
     TWordList& list_;
     PhraseSounds& sounds_;
     std::string out_;
-    std::string form_;  // the sound being written, ahead of its highlight marker
     int depth_ = 0;
 };
 

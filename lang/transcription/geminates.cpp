@@ -23,6 +23,24 @@ std::size_t stressIndex(const TWord& word) {
     return secondary;
 }
 
+// The two sounds could be paired by the rule: equal consonants, or а/о next to а/о.
+bool pairable(const TPhonem& l, const TPhonem& r) {
+    const auto open = [](Code c) { return c == code::kA || c == code::kO; };
+    return (!l.vowel && !r.vowel && l.code == r.code) || (l.vowel && r.vowel && open(l.code) && open(r.code));
+}
+
+// Any two sounds the rule might pair: neighbours in the phrase, or with ъ between them. Most
+// words have none, and then the rule has nothing to do.
+bool anyPairable(const PhraseSounds& sounds) {
+    for (std::size_t i = 0; i + 1 < sounds.size(); ++i) {
+        if (pairable(sounds.sound(i), sounds.sound(i + 1))) return true;
+        if (i + 2 < sounds.size() && sounds.codeAt(i + 1) == code::kHardSign &&
+            pairable(sounds.sound(i), sounds.sound(i + 2)))
+            return true;
+    }
+    return false;
+}
+
 // The rule's working lists, kept from word to word so that they are allocated only once.
 struct GeminateBuffers {
     std::vector<std::size_t> takenBy;     // the sound that took over a removed sound
@@ -44,7 +62,7 @@ public:
         for (std::size_t w = list_.words.size(); w-- > 0;) walkWord(w);
         if (merged_ == 0) return;  // most words: nothing to join or remove
         joinSpellings();
-        std::vector<bool>& removed = sounds_.clearedMarks();
+        SoundMarks& removed = sounds_.clearedMarks();
         for (std::size_t i = 0; i < sounds_.size(); ++i) removed[i] = takenBy_[i] != npos;
         eraseMarkedSounds(sounds_, removed);
     }
@@ -89,12 +107,9 @@ private:
     void pair(std::size_t left, std::size_t right) {
         TPhonem& l = sounds_.sound(left);
         TPhonem& r = sounds_.sound(right);
-        if (!l.vowel && !r.vowel && l.code == r.code && living_[syllableOf_[left]] > 1)
-            return merge(left, right);
-        const bool openVowels =
-            (l.code == code::kA || l.code == code::kO) && (r.code == code::kA || r.code == code::kO);
-        if (l.vowel && r.vowel && openVowels && sounds_.syllable(left).stressMark == kNoStress &&
-            sounds_.syllable(right).stressMark == kNoStress)
+        if (!pairable(l, r)) return;
+        if (!l.vowel && living_[syllableOf_[left]] > 1) return merge(left, right);
+        if (l.vowel && sounds_.syllable(left).stressMark == kNoStress && sounds_.syllable(right).stressMark == kNoStress)
             l.code = r.code = code::kOpenA;
     }
 
@@ -145,6 +160,7 @@ private:
 }  // namespace
 
 void mergeGeminates(PhraseSounds& sounds) {
+    if (!anyPairable(sounds)) return;
     thread_local GeminateBuffers buffers;
     Geminates(sounds, buffers).run();
 }

@@ -121,18 +121,13 @@ void TPatternList::buildIndex() {
     }
 }
 
-std::uint32_t TPatternList::child(std::uint32_t node, unsigned char byte) const {
-    if (node == 0) return rootChildren_[byte];
-    for (const auto& [b, next] : trie_[node].children)
-        if (b == byte) return next;
-    return 0;
-}
-
 // Every rule, with its position, whose letter key stands in the word where its anchor allows;
 // sorted in rule order, then by position, which is the order the rules apply in.
 void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
     out.clear();
     const std::size_t skip = prefixSkip(word);
+    const bool rootRules = !trie_[0].rules.empty();
+    const bool rootAnchoredRules = !trie_[0].anchoredRules.empty();
     for (std::size_t position = 0; position < word.size(); ++position) {
         const auto at32 = static_cast<std::uint32_t>(position);
         const bool anchorsHere = position == 0 || position == skip;
@@ -146,13 +141,17 @@ void TPatternList::collectCandidates(std::string_view word, std::vector<Candidat
                 out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
             }
         };
-        if (!trie_[0].rules.empty() || !trie_[0].anchoredRules.empty()) add(0);
+        // Most nodes on the way hold no rule of their own: they are passed without a call.
+        auto hasRules = [&](std::uint32_t node) {
+            return !trie_[node].rules.empty() || (anchorsHere && !trie_[node].anchoredRules.empty());
+        };
+        if (rootRules || (anchorsHere && rootAnchoredRules)) add(0);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
             if (isStressCode(word[at])) continue;
             node = child(node, static_cast<unsigned char>(word[at]));
             if (node == 0) break;
-            add(node);
+            if (hasRules(node)) add(node);
         }
     }
     std::sort(out.begin(), out.end());

@@ -45,7 +45,13 @@ private:
 
     void buildIndex();
     void collectCandidates(std::string_view word, std::vector<Candidate>& out) const;
-    std::uint32_t child(std::uint32_t node, unsigned char byte) const;
+    // The child of `node` by `byte`, 0 for none; inline, as it runs at every letter.
+    std::uint32_t child(std::uint32_t node, unsigned char byte) const {
+        if (node == 0) return rootChildren_[byte];
+        for (const auto& [b, next] : trie_[node].children)
+            if (b == byte) return next;
+        return 0;
+    }
 
     std::vector<TChangePattern> rules_;
     std::vector<TrieNode> trie_;

@@ -10,6 +10,10 @@
 
 namespace nerq::transcription {
 
+// One mark per sound of a view, set for the sounds a rule removes. Bytes, not bits: the rules
+// test a mark at nearly every sound.
+using SoundMarks = std::vector<unsigned char>;
+
 class PhraseSounds {
 public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -67,8 +71,8 @@ public:
 
     // One clear mark per sound, for a rule to mark the sounds it removes (eraseMarkedSounds);
     // the buffer is the view's, so marking allocates nothing after the first words.
-    std::vector<bool>& clearedMarks() {
-        marks_.assign(entries_.size(), false);
+    SoundMarks& clearedMarks() {
+        marks_.assign(entries_.size(), 0);
         return marks_;
     }
 
@@ -93,7 +97,7 @@ private:
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
-    std::vector<bool> marks_;
+    SoundMarks marks_;
 };
 
 }  // namespace nerq::transcription

@@ -85,13 +85,14 @@ void stressUnstressedWords(TWordList& list) {
         const bool separated = !word.separator.empty() || w + 1 == words.size();
         // A word whose stress went to its proclitic keeps none.
         const bool lostStress = w > 0 && words[w - 1].boundToNext() && hasMainStress(words[w - 1]);
+        if (word.binding != 0 || lostStress || !separated || hasAnyStress(word)) continue;
+        // Asked last: it reads every sound of the word.
         const bool hasVowel =
             std::any_of(word.syllables.begin(), word.syllables.end(), [](const TSyllable& s) {
                 return std::any_of(s.sounds.begin(), s.sounds.end(),
                                    [](const TPhonem& p) { return p.vowel; });
             });
-        if (word.binding != 0 || lostStress || !separated || hasAnyStress(word) || !hasVowel) continue;
-        word.syllables[0].stressMark = kMain;
+        if (hasVowel) word.syllables[0].stressMark = kMain;
     }
 }
 

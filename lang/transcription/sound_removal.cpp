@@ -7,8 +7,8 @@
 
 namespace nerq::transcription {
 
-void eraseMarkedSounds(PhraseSounds& view, const std::vector<bool>& marked) {
-    if (std::find(marked.begin(), marked.end(), true) == marked.end()) return;
+void eraseMarkedSounds(PhraseSounds& view, const SoundMarks& marked) {
+    if (std::find(marked.begin(), marked.end(), 1) == marked.end()) return;
     TWordList& list = view.list();
     std::size_t index = 0;
     for (TWord& word : list.words) {

@@ -10,7 +10,7 @@ namespace nerq::transcription {
 
 // Removes the sounds whose phrase index in `sounds` is marked (clearedMarks), in one pass; a
 // syllable left without sounds goes with them. The view is rebuilt when anything went.
-void eraseMarkedSounds(PhraseSounds& sounds, const std::vector<bool>& marked);
+void eraseMarkedSounds(PhraseSounds& sounds, const SoundMarks& marked);
 
 // The letters from the start of the word of sound i up to sound i spell one of the prefixes
 // (CP1251, lower case).

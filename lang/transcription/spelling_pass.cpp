@@ -1,6 +1,7 @@
 #include "lang/transcription/spelling_pass.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/text/case_map.h"
 
@@ -44,6 +45,17 @@ std::vector<WordToken> glue(std::vector<WordToken> words) {
     return out;
 }
 
+// text::cyrLower by byte value: every byte of every word is lowered.
+const std::array<char, 256> kLower = [] {
+    std::array<char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) table[b] = text::cyrLower(static_cast<char>(b));
+    return table;
+}();
+
+void lowerInPlace(std::string& word) {
+    for (char& c : word) c = kLower[static_cast<unsigned char>(c)];
+}
+
 // Nothing to split, glue or drop: the common case keeps its tokens without copying them.
 bool needsSplitOrGlue(const std::vector<WordToken>& words) {
     for (const WordToken& word : words)
@@ -57,18 +69,25 @@ bool needsSplitOrGlue(const std::vector<WordToken>& words) {
 
 std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool lowerCase) {
     std::vector<WordToken> words;
+    collectWordTokens(tokens, lowerCase, words);
+    return words;
+}
+
+void collectWordTokens(const std::vector<Token>& tokens, bool lowerCase, std::vector<WordToken>& words) {
+    words.clear();
     for (const Token& token : tokens) {
         if (!token.isWord) {
             if (!words.empty()) words.back().separator += token.text;
             continue;
         }
-        words.push_back({lowerCase ? text::cyrLower(token.text) : token.text, {}, token.text});
+        WordToken& word = words.emplace_back();
+        word.text = token.text;
+        word.written = token.text;
+        if (lowerCase) lowerInPlace(word.text);
     }
-    return words;
 }
 
-std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TPatternList& rules,
-                                          TWordList& list) {
+void applySpellingRules(std::vector<WordToken>& words, const TPatternList& rules, TWordList& list) {
     if (!rules.empty()) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             // Views stay valid: apply changes only the word it is given.
@@ -77,8 +96,7 @@ std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TP
             rules.apply(words[i].text, previous, next, list);
         }
     }
-    if (!needsSplitOrGlue(words)) return words;
-    return splitAndGlue(words);
+    if (needsSplitOrGlue(words)) words = splitAndGlue(words);
 }
 
 std::vector<WordToken> splitAndGlue(const std::vector<WordToken>& words) {

@@ -22,10 +22,13 @@ struct WordToken {
 // dropped. With lowerCase the words are lower-cased (the written form is kept).
 std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool lowerCase);
 
+// The same into `words`, replacing what it held and keeping its buffer.
+void collectWordTokens(const std::vector<Token>& tokens, bool lowerCase, std::vector<WordToken>& words);
+
 // Applies the rules to every word in order (each sees the previous word as rewritten and the
-// next as written), then splits and glues. Notes and second-reading requests go to `list`.
-std::vector<WordToken> applySpellingRules(std::vector<WordToken> words, const TPatternList& rules,
-                                          TWordList& list);
+// next as written), then splits and glues, in place. Notes and second-reading requests go to
+// `list`.
+void applySpellingRules(std::vector<WordToken>& words, const TPatternList& rules, TWordList& list);
 
 // A word split at "*" or "|" gets that sign as its separator; an empty part gives its
 // separator to the part before it. A word ending in "_" takes the next word onto its end.

@@ -29,7 +29,7 @@ public:
     std::vector<TSyllable> run() {
         // Sized from the text: growing sound by sound cost several allocations per syllable.
         syllables_.reserve(1 + std::size_t(std::count_if(text_.begin(), text_.end(), isBoundary)));
-        current_.sounds.reserve(bytesToBoundary(0));
+        reserveSounds(0);
         for (i_ = 0; i_ < text_.size(); ++i_) step(text_[i_]);
         if (!current_.sounds.empty()) syllables_.push_back(std::move(current_));
         for (TSyllable& syllable : syllables_)
@@ -99,10 +99,17 @@ private:
         current_.hyphenBoundary = hyphen;
         syllables_.push_back(std::move(current_));
         current_ = store_.takeSyllable();
-        current_.sounds.reserve(bytesToBoundary(i_ + 1));
+        reserveSounds(i_ + 1);
     }
 
     static bool isBoundary(char c) { return c == kBoundary || c == kHyphenBoundary; }
+
+    // Room for the sounds of the syllable starting at `from`; a kept syllable mostly has it
+    // already, and then the text is not scanned.
+    void reserveSounds(std::size_t from) {
+        if (current_.sounds.capacity() >= text_.size() - from) return;
+        current_.sounds.reserve(bytesToBoundary(from));
+    }
 
     // The bytes from `from` to the next boundary: at most that many sounds follow in the syllable.
     std::size_t bytesToBoundary(std::size_t from) const {

@@ -110,13 +110,16 @@ std::string prepareWord(std::string_view token) {
     thread_local std::vector<Boundary> boundaries;  // kept from word to word
     markBoundaries(token, boundaries);
     closeSyllables(token, boundaries);
-    std::string out;
-    out.reserve(token.size() + token.size() / 2 + 1);
+    // At most a boundary before every byte and one at the end: written by index into a kept
+    // buffer, then copied once at its size (a short word stays within the string itself).
+    thread_local std::string out;
+    out.resize(2 * token.size() + 1);
+    std::size_t length = 0;
     for (std::size_t k = 0; k <= token.size(); ++k) {
-        if (boundaries[k] != Boundary::kNone) out += kBoundary;
-        if (k < token.size() && token[k] != '$') out += token[k];  // "$" only marks a boundary
+        if (boundaries[k] != Boundary::kNone) out[length++] = kBoundary;
+        if (k < token.size() && token[k] != '$') out[length++] = token[k];  // "$" only marks a boundary
     }
-    return out;
+    return out.substr(0, length);
 }
 
 std::string joinHyphenated(std::string_view first, std::string_view second) {

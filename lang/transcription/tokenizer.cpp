@@ -1,5 +1,6 @@
 #include "lang/transcription/tokenizer.h"
 
+#include <array>
 #include <utility>
 
 #include "common/text/letter_class.h"
@@ -9,7 +10,7 @@
 namespace nerq::transcription {
 namespace {
 
-bool isWordByte(char c) {
+bool wordByte(char c) {
     switch (c) {
         case text::kAcuteCode: case text::kGraveCode: case text::kDotCode:
         case '$': case '%': case '0': case '1': case '2': case '\x40':
@@ -19,6 +20,15 @@ bool isWordByte(char c) {
             return text::isCyrLetter(c);
     }
 }
+
+// wordByte by byte value: the tokenizer asks at every byte of the text.
+const std::array<bool, 256> kWordBytes = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) table[b] = wordByte(static_cast<char>(b));
+    return table;
+}();
+
+bool isWordByte(char c) { return kWordBytes[static_cast<unsigned char>(c)]; }
 
 // Control words of stressed text: "\0", "\=" and "\~" are escaped blanks; any other backslash
 // starts a run of lower-case letters, digits and hyphens ("\f3" must not leave a word "3"
@@ -31,24 +41,19 @@ constexpr text::RichScanOptions kTextControlWords{
     .groups = false,
 };
 
-// The one-byte code of a written stress mark, 0 for any other control word.
-char markCode(std::string_view written) {
-    for (auto [mark, code] : {std::pair{text::kAcuteMark, text::kAcuteCode},
-                              std::pair{text::kGraveMark, text::kGraveCode},
-                              std::pair{text::kDotMark, text::kDotCode}}) {
-        if (written == mark) return code;
-    }
-    return 0;
-}
+constexpr std::pair<std::string_view, char> kMarks[] = {{text::kAcuteMark, text::kAcuteCode},
+                                                        {text::kGraveMark, text::kGraveCode},
+                                                        {text::kDotMark, text::kDotCode}};
 
 class Tokenizer {
 public:
-    explicit Tokenizer(std::string_view text) : text_(text) {}
+    Tokenizer(std::string_view text, std::vector<Token>& tokens) : text_(text), tokens_(tokens) {
+        tokens_.clear();
+    }
 
-    std::vector<Token> run() {
+    void run() {
         while (i_ < text_.size()) step();
         endWord();
-        return std::move(tokens_);
     }
 
 private:
@@ -64,20 +69,29 @@ private:
         ++i_;
         if (c == '\'' || c == '.') return addSeparator(".");
         if (c == '*') return endWord();
-        if (isWordByte(c)) {
-            word_ += c;
-            return;
-        }
+        if (isWordByte(c)) return addWordBytes();
         addSeparator(std::string_view(&c, 1));
     }
 
+    // The run of word bytes from the one just read, appended at once.
+    void addWordBytes() {
+        const std::size_t start = i_ - 1;
+        while (i_ < text_.size() && isWordByte(text_[i_])) ++i_;
+        word_.append(text_, start, i_ - start);
+    }
+
     void controlWord() {
+        // A stress mark read as a control word is exactly its bytes: no need to scan one.
+        for (const auto& [mark, code] : kMarks) {
+            if (!text_.substr(i_).starts_with(mark)) continue;
+            word_ += code;
+            i_ += mark.size();
+            return;
+        }
         const text::RichToken token = text::readRichToken(text_, i_, kTextControlWords);
         const std::string_view written = text_.substr(token.position, token.length);
         i_ = token.end();
-        if (const char code = markCode(written); code != 0) {
-            word_ += code;
-        } else if (token.kind == text::RichTokenKind::ControlWord && token.name == "tab") {
+        if (token.kind == text::RichTokenKind::ControlWord && token.name == "tab") {
             addSeparator("\\tab ");
         } else {
             addSeparator(written);
@@ -99,11 +113,17 @@ private:
     std::string_view text_;
     std::size_t i_ = 0;
     std::string word_;
-    std::vector<Token> tokens_;
+    std::vector<Token>& tokens_;
 };
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text) { return Tokenizer(text).run(); }
+void tokenize(std::string_view text, std::vector<Token>& tokens) { Tokenizer(text, tokens).run(); }
+
+std::vector<Token> tokenize(std::string_view text) {
+    std::vector<Token> tokens;
+    tokenize(text, tokens);
+    return tokens;
+}
 
 }  // namespace nerq::transcription

@@ -17,4 +17,7 @@ struct Token {
 // Adjacent separators are merged into one token; "..." gives the word token 0x85.
 std::vector<Token> tokenize(std::string_view text);
 
+// The same into `tokens`, replacing what it held and keeping its buffer.
+void tokenize(std::string_view text, std::vector<Token>& tokens);
+
 }  // namespace nerq::transcription

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "common/text/text_test_util.h"
 #include "lang/transcription/transcription_test_util.h"
 
@@ -33,6 +37,37 @@ TEST(Transcribe, TheOptionFlagChoosesFifteenOrSeven) {
     // Without lower-casing a capital is no letter of the table.
     EXPECT_EQ(readable(transcribe(cp("Д\\acu ом"), true, tables).code), "'dO;m");
     EXPECT_EQ(readable(transcribe(cp("Д\\acu ом"), false, tables).code), "'#O;m");
+}
+
+// Each thread keeps its buffers from one text to the next: nothing of an earlier text may show
+// in a later one. A text alone is transcribed in a thread of its own, with fresh buffers.
+TEST(Transcribe, AnEarlierTextLeavesNothingBehind) {
+    RuleTables tables = rules();
+    tables.proclitics.load({cp("в")});
+    tables.enclitics.load({cp("же")});
+    tables.schwaWords.load({cp("море")});
+    const std::vector<std::string> texts = {
+        cp("д\\acu ождь нов\\acu ого"),               // second reading, notes of both passes
+        cp("д\\acu ом"),
+        "",
+        cp("в д\\acu ом же, м\\acu оре - т\\acu от..."),  // clitics, schwa, separators, ellipsis
+        cp("достопримеч\\acu ательность прогр\\acu аммирование"),
+        cp("Д\\acu ОМ*ДОМ стр\\acu ого_ ст\\acu ол"),  // capitals, word ends at * and _
+    };
+    auto alone = [&](const std::string& text) {
+        Transcription result;
+        std::thread([&] { result = transcribe(text, true, tables); }).join();
+        return result;
+    };
+    for (const std::string& earlier : texts) {
+        for (const std::string& later : texts) {
+            transcribe(earlier, true, tables);
+            const Transcription expected = alone(later);
+            const Transcription after = transcribe(later, true, tables);
+            EXPECT_EQ(readable(after.code), readable(expected.code)) << readable(earlier) << " | " << readable(later);
+            EXPECT_EQ(after.notes, expected.notes) << readable(earlier) << " | " << readable(later);
+        }
+    }
 }
 
 }  // namespace

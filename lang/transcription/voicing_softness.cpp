@@ -14,6 +14,17 @@ constexpr std::size_t npos = PhraseSounds::npos;
 
 enum Voicing { kKeep = 0, kVoice = 1, kDevoice = 2 };
 
+// Spellings a few softness rules ask about; made once, and reached only in those rules rather
+// than at every consonant.
+struct SpelledLetters {
+    std::string lr = cp1251("лр"), a = cp1251("а"), e = cp1251("е"), g = cp1251("г");
+};
+
+const SpelledLetters& spelledLetters() {
+    static const SpelledLetters letters;
+    return letters;
+}
+
 // Unrolled by the compiler: this runs at every sound of the phrase.
 template <Code... codes>
 bool isAnyOf(Code c) {
@@ -157,7 +168,6 @@ private:
     }
 
     int consonant(std::size_t i, std::size_t r, int right, bool& skipEnd) {
-        static const std::string lr = cp1251("лр"), a = cp1251("а"), e = cp1251("е"), g = cp1251("г");
         const TPhonem& x = sounds_.sound(i);
         const TPhonem& rs = sounds_.sound(r);
         const Code xc = x.code;
@@ -167,8 +177,10 @@ private:
             if (rc == kD || rc == kT) return copy(right);
             if (rc == kF || rc == kV) return partial(right);
             if (rc == kL && rs.softness == kSoft)
-                return (xc == kT && after(i, a)) || (xc == kD && after(i, e)) ? partial(right) : kHard;
-            if (rc == kN) return after(i, lr) ? partial(right) : copy(right);
+                return (xc == kT && after(i, spelledLetters().a)) || (xc == kD && after(i, spelledLetters().e))
+                           ? partial(right)
+                           : kHard;
+            if (rc == kN) return after(i, spelledLetters().lr) ? partial(right) : copy(right);
         } else if (xc == kN) {
             if (rc == kB || rc == kP) return partial(right);
             if (isAnyOf<kD, kN, kS, kT, kZ, kShch, kCh>(rc)) {
@@ -179,12 +191,12 @@ private:
         } else if (xc == kS || xc == kZ) {
             if (isAnyOf<kB, kF, kL, kM, kP, kV>(rc)) return partial(right);
             if (rc == kD || rc == kS || rc == kZ) return copy(right);
-            if (rc == kN || rc == kT) return after(i, lr) ? partial(right) : copy(right);
+            if (rc == kN || rc == kT) return after(i, spelledLetters().lr) ? partial(right) : copy(right);
             if (rc == kHardSign) return beforeHardSign();
         } else if (xc == kV) {
             if (rc == kHardSign) return beforeHardSign();
             if (rc == kF || rc == kV) return copy(right);
-        } else if (xc == kX && spelled(x, g) && rc == kK && sounds_.codeAt(sounds_.nextBound(r)) == kI) {
+        } else if (xc == kX && spelled(x, spelledLetters().g) && rc == kK && sounds_.codeAt(sounds_.nextBound(r)) == kI) {
             const std::size_t vowel = sounds_.nextBound(r);
             ++n_;
             return sounds_.codeAt(sounds_.nextBound(vowel)) == kJ ? kHalfSoft : kSoft;

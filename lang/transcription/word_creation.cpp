@@ -7,20 +7,21 @@
 namespace nerq::transcription {
 namespace {
 
-void bindEnclitic(TWord& word, std::vector<TWord>& words, const TKlitikaList& enclitics) {
+// previous: the word before, nullptr at the start.
+void bindEnclitic(TWord& word, TWord* previous, const TKlitikaList& enclitics) {
     const TKlitikaList::Entry entry = enclitics.find(word.text);
     // A clitic at the very start has nothing to lean on and stays a word of its own.
-    if (!entry.listed || words.empty()) return;
-    words.back().separator.clear();
+    if (!entry.listed || previous == nullptr) return;
+    previous->separator.clear();
     word.binding |= kBoundToPrevious;
     if (!entry.keepsDevoicing) word.finalDevoicing = false;
 }
 
-void bindAtHyphen(TWord& word, std::vector<TWord>& words, const std::string& separator) {
+void bindAtHyphen(TWord& word, TWord* previous, const std::string& separator) {
     if (separator == "-") {
         word.binding |= kBoundToNext;
-    } else if (!words.empty() && words.back().hyphen) {
-        words.back().separator.clear();
+    } else if (previous != nullptr && previous->hyphen) {
+        previous->separator.clear();
         word.binding |= kBoundToPrevious;
     }
 }
@@ -50,18 +51,22 @@ std::string outputSeparator(std::string_view separator) {
 void createWords(const std::vector<WordToken>& tokens, const RuleTables& tables, TWordList& list) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const WordToken& token = tokens[i];
-        TWord word;
+        // Made in place at the end of the list, not moved in.
+        TWord& word = list.words.emplace_back();
+        TWord* previous = list.words.size() > 1 ? &list.words[list.words.size() - 2] : nullptr;
         word.text = prepareWord(token.text);
         word.token = token.written;
         word.schwaEnding = tables.schwaWords.contains(word.text);
         const bool stressed = hasStressCode(word.text);
         if (!stressed) {
-            bindEnclitic(word, list.words, tables.enclitics);
-            bindAtHyphen(word, list.words, token.separator);
+            bindEnclitic(word, previous, tables.enclitics);
+            bindAtHyphen(word, previous, token.separator);
         }
         word.hyphen = token.separator.starts_with('-');
-        const TKlitikaList::Entry proclitic = tables.proclitics.find(word.text);
-        if (i + 1 < tokens.size() && !token.separator.starts_with('.') && proclitic.listed) {
+        // The last word and a word before a full stop lean on nothing: no need to look them up.
+        const bool canLean = i + 1 < tokens.size() && !token.separator.starts_with('.');
+        const TKlitikaList::Entry proclitic = canLean ? tables.proclitics.find(word.text) : TKlitikaList::Entry{};
+        if (proclitic.listed) {
             word.binding |= kBoundToNext;
             // As for enclitics: without "#" the final consonant stays as written (из окна).
             if (!proclitic.keepsDevoicing) word.finalDevoicing = false;
@@ -69,7 +74,6 @@ void createWords(const std::vector<WordToken>& tokens, const RuleTables& tables,
         } else {
             word.separator = word.boundToNext() ? std::string() : outputSeparator(token.separator);
         }
-        list.words.push_back(std::move(word));
     }
 }
 

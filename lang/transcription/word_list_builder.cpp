@@ -15,12 +15,11 @@ void buildWordList(std::string_view text, int pass, unsigned options, const Rule
     TWordList& list = workspace.list;
     PhraseSounds& sounds = workspace.sounds;
     workspace.syllables.recycle(list);
-    list = TWordList{};
-    list.pass = pass;
-    list.options = options;
-    std::vector<WordToken> words = collectWordTokens(tokenize(text), list.option(kLowerCase));
-    words = applySpellingRules(std::move(words), tables.patterns, list);
-    createWords(words, tables, list);
+    list.reset(pass, options);
+    tokenize(text, workspace.tokens);
+    collectWordTokens(workspace.tokens, list.option(kLowerCase), workspace.wordTokens);
+    applySpellingRules(workspace.wordTokens, tables.patterns, list);
+    createWords(workspace.wordTokens, tables, list);
     bindListedPairs(list, tables);
     unbindEllipses(list);
     joinHyphenatedWords(list);

@@ -5,15 +5,18 @@
 
 #include "lang/transcription/phrase_sounds.h"
 #include "lang/transcription/rule_tables.h"
+#include "lang/transcription/spelling_pass.h"
 #include "lang/transcription/syllable_builder.h"
 #include "lang/transcription/word_model.h"
 
 namespace nerq::transcription {
 
 // What a pass builds, kept from one text to the next so that its buffers are allocated once
-// rather than for every word: the word list, the view of its sounds, and the syllables of the
-// previous text for the next one to take.
+// rather than for every word: the tokens, the word list, the view of its sounds, and the
+// syllables of the previous text for the next one to take.
 struct PassWorkspace {
+    std::vector<Token> tokens;
+    std::vector<WordToken> wordTokens;
     TWordList list;
     PhraseSounds sounds;
     SyllableStore syllables;

@@ -90,6 +90,16 @@ struct TWordList {
     std::string notes;        // first reading
     std::string secondNotes;  // second reading
 
+    // Empty for a new pass; the words' buffer is kept for the next text.
+    void reset(int newPass, unsigned newOptions) {
+        std::vector<TWord> buffer = std::move(words);
+        buffer.clear();
+        *this = TWordList{};
+        words = std::move(buffer);
+        pass = newPass;
+        options = newOptions;
+    }
+
     bool option(Option o) const { return (options & o) != 0; }
     // A place that reads differently in the second reading: only pass 1 can ask for one.
     void requestSecondReading() {
