@@ -121,6 +121,7 @@ private:
     DeviceNotify notifier();
     void postDeviceEvents();
     void deliverDeviceEvents();
+    bool dropDeliveredEvent();
     void onDeviceEvent(DeviceEvent event, std::uint64_t bufferId);
     void onOpened();
     void onDone(std::uint64_t bufferId);

@@ -101,21 +101,21 @@ void TWaver::deliverDeviceEvents() {
             if (events.pending.empty()) return;
             next = events.pending.front();
         }
-        bool more = false;
         try {
             onDeviceEvent(next.first, next.second);
         } catch (...) {
-            {
-                const std::lock_guard lock(events.mutex);
-                events.pending.pop_front();
-                more = !events.pending.empty();
-            }
-            if (more) postDeviceEvents();
+            if (dropDeliveredEvent()) postDeviceEvents();
             throw;
         }
-        const std::lock_guard lock(events.mutex);
-        events.pending.pop_front();
+        dropDeliveredEvent();
     }
+}
+
+// True when more events are waiting.
+bool TWaver::dropDeliveredEvent() {
+    const std::lock_guard lock(deviceEvents_->mutex);
+    deviceEvents_->pending.pop_front();
+    return !deviceEvents_->pending.empty();
 }
 
 void TWaver::onDeviceEvent(DeviceEvent event, std::uint64_t bufferId) {
