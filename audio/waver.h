@@ -6,10 +6,13 @@
 // Everything runs on the thread of the main loop given; the device's notifications are moved
 // onto that loop.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "audio/play_queue.h"
 #include "audio/wav_builder.h"
@@ -107,7 +110,18 @@ private:
     void dropQueue();
     void appendFileBytes(const TPlaySeg& seg);
     void noteBuilt(bool appended);
+    // Device events on their way to the loop: one pass of the loop takes all that come
+    // meanwhile, as stopping, closing and opening the device for the next sound report three.
+    // The event being delivered stays first until it is done.
+    struct DeviceEvents {
+        std::mutex mutex;
+        std::deque<std::pair<DeviceEvent, std::uint64_t>> pending;  // event, buffer id
+    };
+
     DeviceNotify notifier();
+    void postDeviceEvents();
+    void deliverDeviceEvents();
+    bool dropDeliveredEvent();
     void onDeviceEvent(DeviceEvent event, std::uint64_t bufferId);
     void onOpened();
     void onDone(std::uint64_t bufferId);
@@ -116,6 +130,7 @@ private:
     loop::EventLoop& loop_;
     WaveDevice& device_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::shared_ptr<DeviceEvents> deviceEvents_ = std::make_shared<DeviceEvents>();
     unsigned deviceToOpen_ = kWaveMapper;
     TPlayMode playMode_ = TPlayMode::twPlayImmediately;
     std::string outFileName_;

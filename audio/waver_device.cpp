@@ -71,15 +71,51 @@ void TWaver::Stop() {
     closeDevice(true);
 }
 
-// The device may call from its own thread; the events run on the loop, and not at all once
-// this wave output is gone.
+// The device may call from its own thread; the events run on the loop, in the order they came,
+// and not at all once this wave output is gone.
 DeviceNotify TWaver::notifier() {
-    std::weak_ptr<int> alive = alive_;
-    return [this, alive](DeviceEvent event, std::uint64_t bufferId) {
-        loop_.post([this, alive, event, bufferId] {
-            if (alive.lock()) onDeviceEvent(event, bufferId);
-        });
+    return [this, events = deviceEvents_](DeviceEvent event, std::uint64_t bufferId) {
+        {
+            const std::lock_guard lock(events->mutex);
+            events->pending.emplace_back(event, bufferId);
+            if (events->pending.size() > 1) return;  // a pass of the loop is on its way
+        }
+        postDeviceEvents();
     };
+}
+
+void TWaver::postDeviceEvents() {
+    loop_.post([this, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock()) deliverDeviceEvents();
+    });
+}
+
+// Events that the delivered ones set off come in the same pass, after them. An event whose
+// handling throws leaves the rest to a pass of their own.
+void TWaver::deliverDeviceEvents() {
+    DeviceEvents& events = *deviceEvents_;
+    for (;;) {
+        std::pair<DeviceEvent, std::uint64_t> next;
+        {
+            const std::lock_guard lock(events.mutex);
+            if (events.pending.empty()) return;
+            next = events.pending.front();
+        }
+        try {
+            onDeviceEvent(next.first, next.second);
+        } catch (...) {
+            if (dropDeliveredEvent()) postDeviceEvents();
+            throw;
+        }
+        dropDeliveredEvent();
+    }
+}
+
+// True when more events are waiting.
+bool TWaver::dropDeliveredEvent() {
+    const std::lock_guard lock(deviceEvents_->mutex);
+    deviceEvents_->pending.pop_front();
+    return !deviceEvents_->pending.empty();
 }
 
 void TWaver::onDeviceEvent(DeviceEvent event, std::uint64_t bufferId) {

@@ -10,6 +10,7 @@
 #include "common/text/nerq_error.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace nerq::audio {
 namespace {
@@ -150,6 +151,24 @@ TEST(TWaverQueue, StopDropsTheQueueAndGivesBackQueuedCallerBuffers) {
     EXPECT_EQ(rig.waver.BuffersAtDevice(), 0);
     EXPECT_FALSE(rig.waver.playing());
     EXPECT_EQ(closes, 1);
+}
+
+// The device's events reach the loop together; one whose handling throws does not take the
+// later ones with it.
+TEST(TWaverDevice, EventsAfterOneWhoseHandlingThrowsStillArrive) {
+    WaverRig rig;
+    std::vector<std::string> events;
+    rig.waver.OnOpen = [&](unsigned) {
+        events.push_back("OnOpen");
+        throw std::runtime_error("handler");
+    };
+    rig.waver.OnClose = [&](unsigned) { events.push_back("OnClose"); };
+    const std::string file = rig.folder.write("a.raw", pattern(1000));
+    rig.waver.AddSegment(16, 1, 0, nullptr, 0, 1000, 0, file, 22050);
+    rig.waver.Stop();  // opened, buffer done and closed, all before the loop runs
+    EXPECT_THROW(rig.loop.processEvents(), std::runtime_error);
+    rig.settle();
+    EXPECT_EQ(events, (std::vector<std::string>{"OnOpen", "OnClose"}));
 }
 
 TEST(TWaverDevice, AFailedOpeningIsReportedOnceThenOnlyTheShortMessage) {

@@ -2,6 +2,7 @@
 
 #include "apps/vokara/vokara_window.h"
 #include "common/text/case_map.h"
+#include "platform/dde/after_reply.h"
 
 namespace nerq::vokara {
 namespace {
@@ -12,7 +13,8 @@ bool isPokeItem(const std::string& item) { return text::westUpper(item) == kPoke
 }  // namespace
 
 void BusHostNotifier::notify(std::int64_t hostWindow, std::int64_t code) {
-    if (pending_.empty()) QMetaObject::invokeMethod(&context_, [this] { postPending(); }, Qt::QueuedConnection);
+    if (pending_.empty() && !dde::runAfterReply([this] { postPending(); }))
+        QMetaObject::invokeMethod(&context_, [this] { postPending(); }, Qt::QueuedConnection);
     pending_.emplace_back(hostWindow, code);
 }
 

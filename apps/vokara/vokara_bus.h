@@ -21,8 +21,9 @@ inline constexpr const char* kPokeItem = "ITEMSPEAK";
 inline constexpr std::int64_t kSetHostCommand = 3001;
 inline constexpr const char* kCloseMessage = "NerqCloseApplication";
 
-// The notifications go out from the event loop in the order they were made, after the call
-// that made them has been answered: a batch's reply never waits for them.
+// The notifications go out in the order they were made, right after the answer to the call
+// that made them (from the event loop when no call made them): a batch's reply never waits
+// for them.
 class BusHostNotifier : public speech::engine::HostNotifier {
 public:
     void notify(std::int64_t hostWindow, std::int64_t code) override;

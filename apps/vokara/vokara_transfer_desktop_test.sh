@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Export and import of a page's recordings as the viewer asks for them and the learner answers,
-# on a desktop with a window manager: the command is answered at once, the folder chooser opens
-# at the folder chosen last time, the question before replacing a file takes "Alle", the count
-# is shown, and the engine goes on serving. Run inside dbus-run-session and
+# Export, import and deletion of a page's recordings as the viewer asks for them and the learner
+# answers, on a desktop with a window manager: the command is answered at once, the folder
+# chooser opens at the folder chosen last time, the question before replacing a file takes
+# "Alle", the count is shown, the question before deleting comes after the answer to the call,
+# and the engine goes on serving. Run inside dbus-run-session and
 # tools/test-desktop/on_test_desktop.sh.
 #   vokara_transfer_desktop_test.sh VOKARA QUOREL-HOST NERQ-REG DICTIONARY-FOLDER
 # NERQ_SCREENSHOT_DIR=DIR also keeps a picture of the screen at each window.
@@ -67,8 +68,21 @@ press "$count" Return
 [ ! -e "$work/rec/p12_9.wav" ] || fail "die alte Aufnahme der Seite ist nicht gelöscht"
 [ "$(cat "$work/rec/p12_1.wav" 2>/dev/null)" = eins ] || fail "p12_1.wav nicht importiert"
 
+# Deletion: the call is answered before the learner has answered the question; "Ja" deletes
+# the page's recordings and no others.
+printf 'andere Seite' >"$work/rec/p13_1.wav"
+printf '[X "%s/rec/p12*.wav"]\n' "$work" | timeout 4 "$quorel" exec Vokara CONVSPEAK ||
+  fail "der Aufruf des Löschens wird nicht sofort beantwortet"
+question="$(window_named 'Speech Engine' "$main")" || { fail "keine Frage vor dem Löschen"; exit 1; }
+shot 7-loeschen-frage
+press "$question" alt+j
+gone "$question" || fail "die Frage bleibt nach \"Ja\" offen"
+for _ in $(seq 20); do [ -e "$work/rec/p12_1.wav" ] || break; sleep 0.1; done
+[ ! -e "$work/rec/p12_1.wav" ] && [ ! -e "$work/rec/p12_2.wav" ] || fail "die Aufnahmen der Seite sind nicht gelöscht"
+[ -e "$work/rec/p13_1.wav" ] || fail "die Aufnahme einer anderen Seite ist gelöscht"
+
 "$quorel" request Vokara CONVSPEAK ITEMSPEAK >/dev/null || fail "die Sprachausgabe antwortet nicht mehr"
 "$quorel" post --program Vokara NerqCloseApplication 0 0
 
-[ "$failures" -eq 0 ] && echo "Import und Export der Aufnahmen: alles in Ordnung"
+[ "$failures" -eq 0 ] && echo "Import, Export und Löschen der Aufnahmen: alles in Ordnung"
 exit "$failures"

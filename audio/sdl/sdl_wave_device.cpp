@@ -150,13 +150,17 @@ int SdlWaveDevice::close() {
     // Once paused, the audio thread no longer calls back: every done report came before this.
     SDL_PauseAudioDevice(id_, 1);
     open_ = false;
+    bool wakeReleaser = false;
     {
         const std::lock_guard lock(sdlMutex_);
         kept_ = current_;
-        ++closings_;
+        lastClosing_ = std::chrono::steady_clock::now();
+        wakeReleaser = releaserWaitsForKept_;
         if (!releaser_.joinable()) releaser_ = std::thread([this] { releaseWhenIdle(); });
     }
-    idleChanged_.notify_all();
+    // Only a releaser with nothing to watch is woken: a sound after every click would
+    // otherwise wake a thread each time.
+    if (wakeReleaser) idleChanged_.notify_all();
     notify_(DeviceEvent::Close, 0);
     return kDeviceOk;
 }
@@ -166,16 +170,18 @@ void SdlWaveDevice::releaseWhenIdle() {
     std::unique_lock lock(sdlMutex_);
     while (!quitting_) {
         if (!kept_) {
+            releaserWaitsForKept_ = true;
             idleChanged_.wait(lock);
+            releaserWaitsForKept_ = false;
             continue;
         }
-        const std::uint64_t closing = closings_;
-        const bool stillIdle = !idleChanged_.wait_for(
-            lock, keptIdle_, [&] { return quitting_ || !kept_ || closings_ != closing; });
-        if (stillIdle) {
-            kept_.reset();
-            closeSdlDevice();
+        const auto releaseAt = lastClosing_ + keptIdle_;
+        if (std::chrono::steady_clock::now() < releaseAt) {
+            idleChanged_.wait_until(lock, releaseAt);
+            continue;
         }
+        kept_.reset();
+        closeSdlDevice();
     }
 }
 

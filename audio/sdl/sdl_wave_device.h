@@ -65,7 +65,8 @@ private:
     std::condition_variable idleChanged_;
     std::uint32_t id_ = 0;  // SDL_AudioDeviceID; 0 when there is none
     std::optional<Kept> kept_;
-    std::uint64_t closings_ = 0;  // tells the releaser that a newer idle time began
+    std::chrono::steady_clock::time_point lastClosing_;  // the idle time began then
+    bool releaserWaitsForKept_ = false;  // else it looks again when the idle time may be over
     bool quitting_ = false;
     const std::chrono::milliseconds keptIdle_;
     std::thread releaser_;

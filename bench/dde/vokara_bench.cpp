@@ -79,21 +79,26 @@ void ExecuteOneWordBatch(benchmark::State& state) {
 BENCHMARK(ExecuteOneWordBatch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Batches one after the other, each waiting for its answer as the viewer does; the time runs
-// until every "queued" notification has arrived.
+// until every "queued" notification has arrived. replies_per_s counts the answers alone, while
+// the notifications are still on their way.
 void SustainedBatches(benchmark::State& state) {
     const std::int64_t burst = state.range(0);
     std::int64_t lost = 0;
+    double burstSeconds = 0;
     for (auto _ : state) {
         const std::int64_t queuedBefore = notifications().queued;
+        const auto burstStart = std::chrono::steady_clock::now();
         for (std::int64_t i = 0; i < burst; ++i) {
             if (!engine().executeAndWait(kOneWordBatch).ok()) state.SkipWithError("a batch was refused");
         }
+        burstSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - burstStart).count();
         waitFor([&] { return notifications().queued - queuedBefore >= burst; });
         lost += burst - (notifications().queued - queuedBefore);
     }
     state.counters["batches_per_s"] =
         benchmark::Counter(double(burst * std::int64_t(state.iterations())), benchmark::Counter::kIsRate);
     state.counters["lost"] = double(lost);
+    state.counters["replies_per_s"] = double(burst * std::int64_t(state.iterations())) / burstSeconds;
 }
 BENCHMARK(SustainedBatches)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,9 +1,11 @@
 #include "platform/dde/served_object.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <exception>
 
 #include "common/text/codepage.h"
+#include "platform/dde/after_reply.h"
 #include "platform/dde/bus.h"
 #include "platform/dde/dbus_errors.h"
 
@@ -44,9 +46,12 @@ bool ServedObject::handleMessage(const QDBusMessage& message, const QDBusConnect
                            .arg(method.name, method.signature, message.signature()));
             return true;
         }
-        QMetaObject::invokeMethod(
-            this, [this, &method, message, replier] { runQueued(method, message, replier); },
-            Qt::QueuedConnection);
+        // A queued run would cost every call one more pass of the event loop.
+        if (QThread::currentThread() == thread()) run(method, message, replier);
+        else
+            QMetaObject::invokeMethod(
+                this, [this, &method, message, replier] { run(method, message, replier); },
+                Qt::QueuedConnection);
         return true;
     }
     replyError(replier, message, kErrorUnknownMethod,
@@ -54,8 +59,9 @@ bool ServedObject::handleMessage(const QDBusMessage& message, const QDBusConnect
     return true;
 }
 
-void ServedObject::runQueued(const Method& method, const QDBusMessage& message,
-                             QDBusConnection connection) const {
+void ServedObject::run(const Method& method, const QDBusMessage& message,
+                       QDBusConnection connection) const {
+    ServedCallScope call;
     try {
         const QVariantList out = method.run(message);
         if (message.isReplyRequired()) connection.send(message.createReply(out));
@@ -66,6 +72,7 @@ void ServedObject::runQueued(const Method& method, const QDBusMessage& message,
     } catch (...) {
         replyError(connection, message, kErrorFailed, QStringLiteral("Unbekannter Fehler"));
     }
+    call.finish();
 }
 
 QByteArray payloadArgument(const QDBusMessage& message, int index) {

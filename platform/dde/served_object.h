@@ -25,12 +25,12 @@ public:
     ServedObject(QString interfaceName, QString interfaceXml, std::vector<Method> methods);
 
     QString introspect(const QString& path) const override;
-    // Called by QtDBus, possibly on its own thread: checks the call, then queues the run.
+    // Called by QtDBus: checks the call and runs it, on the object's thread at once, from
+    // another thread queued to the object's thread.
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
-    void runQueued(const Method& method, const QDBusMessage& message,
-                   QDBusConnection connection) const;
+    void run(const Method& method, const QDBusMessage& message, QDBusConnection connection) const;
 
     const QString interfaceName_;
     const QString interfaceXml_;

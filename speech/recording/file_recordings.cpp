@@ -16,12 +16,17 @@ constexpr int kBits = 16;
 constexpr std::size_t kBytesPerSecond = kRate * kChannels * kBits / 8;
 constexpr std::size_t kShortestKeptMs = 500;
 
-void deletePage(const std::string& path) {
-    const PagePattern pattern = splitPagePattern(path);
+void deletePage(const PagePattern& pattern) {
     if (pageFiles(pattern).empty()) return;
     const auto answer = env::messageBox(text::de("Sollen alle bestehenden Aufnahmen dieser Seite gelöscht werden?"),
                                         env::BoxButtons::YesNo);
     if (answer == env::BoxAnswer::Yes) deletePageFiles(pattern);
+}
+
+// Protocol lines are shown in the Cyrillic code page: ASCII only.
+std::string busyText(char requested, char running) {
+    const char* what = running == 'X' ? "ein Loeschen" : "ein Import oder Export";
+    return std::string("Aufnahmen (") + requested + "): " + what + " laeuft noch; nicht ausgefuehrt";
 }
 
 // "3,2" for 3250 ms: tenths are enough to recognise a recording.
@@ -94,22 +99,17 @@ std::string FileRecordings::deleteOld(const std::string& argument) {
 }
 
 std::string FileRecordings::pageCommand(char letter, const std::string& path) {
-    if (letter == 'X') {
-        deletePage(path);
-        return {};
-    }
-    if (letter != 'I' && letter != 'E') return {};
-    // Protocol lines are shown in the Cyrillic code page: ASCII only.
-    if (transferWaiting_)
-        return std::string("Aufnahmen (") + letter + "): ein Import oder Export laeuft noch; nicht ausgefuehrt";
-    if (!chooseFolder_) return std::string("Aufnahmen (") + letter + "): keine Ordnerauswahl vorhanden";
-    transferWaiting_ = true;
+    if (letter != 'I' && letter != 'E' && letter != 'X') return {};
+    if (pageCommandRunning_ != 0) return busyText(letter, pageCommandRunning_);
+    if (letter != 'X' && !chooseFolder_) return std::string("Aufnahmen (") + letter + "): keine Ordnerauswahl vorhanden";
+    pageCommandRunning_ = letter;
     loop_.post([this, letter, page = splitPagePattern(path)] {
         struct Done {
-            bool& waiting;
-            ~Done() { waiting = false; }
-        } done{transferWaiting_};
-        if (letter == 'I') importPageRecordings(page, chooseFolder_);
+            char& running;
+            ~Done() { running = 0; }
+        } done{pageCommandRunning_};
+        if (letter == 'X') deletePage(page);
+        else if (letter == 'I') importPageRecordings(page, chooseFolder_);
         else exportPageRecordings(page, chooseFolder_);
     });
     return {};

@@ -34,9 +34,9 @@ public:
     // and the learner is told.
     std::string startRecording(const std::string& file) override;
     std::string deleteOld(const std::string& argument) override;
-    // 'X' asks and deletes at once. 'I' and 'E' wait for the learner's folder choice, longer
-    // than a caller over the bus waits for its answer: they start once the call that asked for
-    // them has been answered, one at a time.
+    // 'X', 'I' and 'E' wait for the learner's answers and folder choice, longer than a caller
+    // over the bus waits for its answer: they start once the call that asked for them has been
+    // answered, one at a time; a command given meanwhile is refused with a protocol line.
     std::string pageCommand(char letter, const std::string& path) override;
 
     bool recording() const { return wav_.active(); }
@@ -55,7 +55,7 @@ private:
     audio::WavBuilder wav_;
     std::string target_;
     loop::EventLoop::TimerId watch_ = 0;
-    bool transferWaiting_ = false;
+    char pageCommandRunning_ = 0;  // the page command waiting or running, 0 when none
 };
 
 }  // namespace nerq::speech::recording

@@ -271,5 +271,25 @@ TEST_F(PageTransferTest, TransfersRunAfterTheCallOneAtATime) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
+// Deleting a page's recordings asks as well: after the call, and not while another page
+// command waits for the learner.
+TEST_F(PageTransferTest, DeletingAsksAfterTheCall) {
+    write(rec / "p12_1.wav");
+    boxes.answers() = {BoxAnswer::Yes};
+    EXPECT_EQ(recordings.pageCommand('X', page()), "");
+    EXPECT_TRUE(boxes.messages().empty());
+    EXPECT_TRUE(fs::exists(rec / "p12_1.wav"));
+    EXPECT_EQ(recordings.pageCommand('E', page()), "Aufnahmen (E): ein Loeschen laeuft noch; nicht ausgefuehrt");
+    while (loop.processEvents()) {
+    }
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Sollen alle bestehenden Aufnahmen dieser Seite gel\xF6scht werden?"});
+    EXPECT_FALSE(fs::exists(rec / "p12_1.wav"));
+    EXPECT_TRUE(shown.empty());  // the refused export never ran
+
+    choice = usb.string();  // done: the next command runs
+    command('E');
+    EXPECT_EQ(shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace nerq::speech::recording

@@ -43,13 +43,20 @@ TEST_F(RecordingFolder, DeletesThePagesRegularFilesAfterYesOnly) {
     loop::SimpleLoop loop;
     FileRecordings recordings(capture, loop);
     env::RecordedMessages boxes;
+    // The question comes after the call, from the loop.
+    const auto deleteCommand = [&] {
+        const std::string reply = recordings.pageCommand('X', pattern);
+        while (loop.processEvents()) {
+        }
+        return reply;
+    };
     boxes.answers() = {env::BoxAnswer::No};
-    EXPECT_EQ(recordings.pageCommand('X', pattern), "");
+    EXPECT_EQ(deleteCommand(), "");
     ASSERT_EQ(boxes.messages().size(), 1u);
     EXPECT_TRUE(fs::exists(rec / "p12_1.wav"));
 
     boxes.answers() = {env::BoxAnswer::Yes};
-    recordings.pageCommand('X', pattern);
+    deleteCommand();
     EXPECT_FALSE(fs::exists(rec / "p12_1.wav"));
     EXPECT_FALSE(fs::exists(rec / "P12_2.WAV"));
     EXPECT_FALSE(fs::exists(rec / "p12_ro.wav"));
@@ -59,7 +66,7 @@ TEST_F(RecordingFolder, DeletesThePagesRegularFilesAfterYesOnly) {
     EXPECT_TRUE(fs::exists(outside / "p12_target.wav"));
 
     boxes.clear();
-    recordings.pageCommand('X', pattern);  // nothing left: no question
+    deleteCommand();  // nothing left: no question
     EXPECT_TRUE(boxes.messages().empty());
 }
 
