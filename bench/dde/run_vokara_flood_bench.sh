@@ -12,8 +12,8 @@ exec dbus-run-session -- bash -c '
   tmp=$(mktemp -d); trap "kill \$vpid 2>/dev/null; rm -rf \$tmp" EXIT
   export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
   export NERQ_REGISTRY_DIR=$tmp XDG_RUNTIME_DIR=$tmp
-  "$1/apps/vokara/vokara" "$2/samples/course/WB/RUSSWB??.AIX" /cchs204 >"$tmp/vokara.log" 2>&1 &
+  "$1/bin/vokara" "$2/samples/course/WB/RUSSWB??.AIX" /cchs204 >"$tmp/vokara.log" 2>&1 &
   vpid=$!
-  for _ in $(seq 50); do "$1/tools/quorel-host/quorel-host" request Vokara CONVSPEAK ITEMSPEAK >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do "$1/bin/quorel-host" request Vokara CONVSPEAK ITEMSPEAK >/dev/null 2>&1 && break; sleep 0.1; done
   "$1/apps/vokara/vokara_flood_client" "$3" 4242
 ' _ "$build" "$here" "$count"
