@@ -49,6 +49,7 @@ void TPronDict::close() {
     aixVersion_ = aix_version::kNone;
     indexFiles_.clear();
     lookup_.reset({255}, nullptr);
+    soundFiles_.clear();
 }
 
 void TPronDict::setFileName(const std::string& value) {

@@ -12,6 +12,7 @@
 #include "audio/waver.h"
 #include "speech/dictionary_properties.h"
 #include "speech/lookup.h"
+#include "speech/sound_file_cache.h"
 #include "speech/property_file.h"
 #include "speech/speech_actions.h"
 #include "speech/speech_string.h"
@@ -100,6 +101,7 @@ public:
     void playFile(const std::string& name, int tag) override;
 
 private:
+    const SoundFileCache::Found& soundFile(const char code[2], bool report) const;
     void close();
     void findIndexFiles();
     int findVersion() const;
@@ -119,6 +121,7 @@ private:
     SilentTextReading silentReading_;
     TextReading* textReading_ = &silentReading_;
     SpeechState speechState_;
+    mutable SoundFileCache soundFiles_;
 };
 
 }  // namespace nerq::speech

@@ -59,19 +59,20 @@ void forgetMissingSoundReport() { lastShown = std::numeric_limits<std::int64_t>:
 
 TPronDict::TPronDict() { codecPrototypes_.push_back(std::make_unique<audio::TCodecMP3>()); }
 
-std::string TPronDict::SoundFileName(const char code[2], bool report) const {
+const SoundFileCache::Found& TPronDict::soundFile(const char code[2], bool report) const {
     const std::string name = wbName_ + std::string(code, 2) + ".rso";
-    if (exists(aixPath_ + name)) return aixPath_ + name;
-    const std::string second = rsoPath_ + name;
-    if (!exists(second) && report && missingSoundMessageDue()) env::messageBox(missingSoundText(second));
-    return second;
+    const SoundFileCache::Found& found = soundFiles_.locate(aixPath_ + name, rsoPath_ + name);
+    if (!found.exists && report && missingSoundMessageDue()) env::messageBox(missingSoundText(found.path));
+    return found;
 }
+
+std::string TPronDict::SoundFileName(const char code[2], bool report) const { return soundFile(code, report).path; }
 
 void TPronDict::PlayEntry(const audio::TAudioSeg& entry, int tag) {
     if (!waver_) return;
     const int bits = entry.sixteenBit() ? 16 : 8;
     const int channels = entry.stereo() ? 2 : 1;
-    const std::string file = SoundFileName(entry.soundFileCode, true);
+    const SoundFileCache::Found& file = soundFile(entry.soundFileCode, true);
     std::shared_ptr<audio::TCodec> codec;
     if (entry.format >= 32) {
         for (const auto& prototype : codecPrototypes_) {
@@ -84,11 +85,10 @@ void TPronDict::PlayEntry(const audio::TAudioSeg& entry, int tag) {
     }
     std::int64_t length = std::int64_t(entry.stop) - std::int64_t(entry.start);
     // A damaged entry that reaches past the end of its sound file plays what the file holds.
-    std::error_code error;
-    if (const auto size = std::filesystem::file_size(file, error); !error)
-        length = std::min<std::int64_t>(length, std::int64_t(size) - std::int64_t(entry.start));
+    if (file.exists) length = std::min<std::int64_t>(length, file.size - std::int64_t(entry.start));
     if (!codec) length -= length % (bits / 8 * channels);  // whole sample frames only
-    waver_->AddSegment(bits, channels, tag, codec, entry.decodedSize, length, entry.start, file, entry.sampleRate);
+    waver_->AddSegment(bits, channels, tag, codec, entry.decodedSize, length, entry.start, file.path,
+                       entry.sampleRate);
 }
 
 bool TPronDict::SpeakWord(const std::string& key, int charset, int tag, bool fallback, std::uint8_t speaker) {
