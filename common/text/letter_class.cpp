@@ -9,24 +9,12 @@
 namespace nerq::text {
 namespace {
 
-enum Flag : std::uint16_t {
-    kVowel = 1 << 0,
-    kSignLetter = 1 << 1,  // Ъ Ь ъ ь
-    kVelar = 1 << 2,
-    kSonorant = 1 << 3,
-    kObstruent = 1 << 4,
-    kIotated = 1 << 5,
-    kPlainOrI = 1 << 6,
-    kHard = 1 << 7,
-    kHushing = 1 << 8,
-};
+using namespace detail;
 
 // The classes are written as CP1251 bytes of the letters: (capital, small) offsets from А/а.
 constexpr int idx(char32_t cyr) { return int(cyr - U'а'); }
 
-using Table = std::array<std::uint16_t, 256>;
-
-constexpr void markBoth(Table& t, std::u32string_view letters, std::uint16_t flag) {
+constexpr void markBoth(LetterClasses& t, std::u32string_view letters, std::uint16_t flag) {
     for (char32_t l : letters) {
         if (l == U'ё') {
             t[cp1251::kYoSmall] |= flag;
@@ -38,8 +26,8 @@ constexpr void markBoth(Table& t, std::u32string_view letters, std::uint16_t fla
     }
 }
 
-constexpr Table makeTable() {
-    Table t{};
+constexpr LetterClasses makeTable() {
+    LetterClasses t{};
     markBoth(t, U"ёаеиоуыэюя", kVowel);
     markBoth(t, U"ъь", kSignLetter);
     for (char32_t l : std::u32string_view(U"гкх")) t[cp1251::kFirstSmall + idx(l)] |= kVelar;
@@ -52,12 +40,13 @@ constexpr Table makeTable() {
     return t;
 }
 
-constexpr Table kTable = makeTable();
-
 unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
-bool has(char c, std::uint16_t flag) { return (kTable[byteOf(c)] & flag) != 0; }
 
 }  // namespace
+
+namespace detail {
+constexpr LetterClasses kLetterClasses = makeTable();
+}  // namespace detail
 
 bool isCyrLetter(char c) {
     const unsigned char b = byteOf(c);
@@ -70,16 +59,8 @@ bool isCyrCapital(char c) {
 }
 
 bool isCapital(char c) { return (c >= 'A' && c <= 'Z') || isCyrCapital(c); }
-bool isVowel(char c) { return has(c, kVowel); }
 bool isConsonant(char c) { return isCyrLetter(c) && !isVowel(c); }
 bool isConsonantProper(char c) { return isConsonant(c) && !has(c, kSignLetter); }
-bool isVelar(char c) { return has(c, kVelar); }
-bool isSonorant(char c) { return has(c, kSonorant); }
-bool isObstruent(char c) { return has(c, kObstruent); }
-bool isIotatedVowel(char c) { return has(c, kIotated); }
-bool isPlainVowelOrI(char c) { return has(c, kPlainOrI); }
-bool isHardVowel(char c) { return has(c, kHard); }
-bool isHushingOrTs(char c) { return has(c, kHushing); }
 
 bool isWesternLetter(char c) {
     const unsigned char b = byteOf(c);

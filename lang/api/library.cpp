@@ -12,10 +12,9 @@ constexpr std::size_t kMaxNameLength = 139;
 constexpr char kSyllabicMark = '\xA4';   // code string: the next sonorant is syllabic
 constexpr char kSecondReadingStress = '\x91';  // code string: main stress of a second reading
 
-std::string withoutByte(std::string_view s, char byte) {
-    std::string out(s);
-    out.erase(std::remove(out.begin(), out.end(), byte), out.end());
-    return out;
+std::string withoutByte(std::string s, char byte) {
+    s.erase(std::remove(s.begin(), s.end(), byte), s.end());
+    return s;
 }
 
 char optionAt(std::string_view options, std::size_t i) { return i < options.size() ? options[i] : '\0'; }
@@ -82,7 +81,7 @@ std::string Library::adaptIpa(std::string_view code, std::int32_t kind) {
     const bool tab = (kind & 0x08) != 0;
     const int k = kind & 0x07;
     if (k == 1) {
-        std::string cleaned = withoutByte(code, kSyllabicMark);
+        std::string cleaned = withoutByte(std::string(code), kSyllabicMark);
         std::replace(cleaned.begin(), cleaned.end(), kSecondReadingStress, '\'');
         return cleaned;
     }

@@ -28,6 +28,13 @@ std::string_view keyOf(std::string_view word, bool withoutMarkers) {
     return std::string_view(key).substr(0, length);
 }
 
+// Index of the last byte of the word that is no code, npos for none.
+std::size_t lastLetter(std::string_view word) {
+    for (std::size_t i = word.size(); i-- > 0;)
+        if (!isCode(word[i])) return i;
+    return std::string_view::npos;
+}
+
 std::size_t codeFreeLength(std::string_view word) {
     std::size_t length = 0;
     for (char c : word)
@@ -83,6 +90,7 @@ void TSchwaList::load(const std::vector<std::string>& lines) {
         if (ignored(line)) continue;
         words_.emplace(line, true);
         longest_ = std::max(longest_, line.size());
+        lastLetters_[static_cast<unsigned char>(line.back())] = true;
     }
 }
 
@@ -90,6 +98,11 @@ bool TSchwaList::contains(std::string_view word) const {
     // A marker with its byte takes two bytes off the key; a word still too long is not listed.
     const auto markers = std::size_t(std::count(word.begin(), word.end(), '\x40'));
     if (codeFreeLength(word) > longest_ + 2 * markers) return false;
+    // Without markers the key ends in the word's last letter: most words end in none of the list's.
+    if (markers == 0) {
+        const std::size_t last = lastLetter(word);
+        if (last != std::string_view::npos && !lastLetters_[static_cast<unsigned char>(word[last])]) return false;
+    }
     return words_.contains(keyOf(word, true));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The clitic lists of the course (ProKlit.txt, Enklit.txt): unstressed function words that lean
 // on the following or the preceding word, and word pairs that are bound the same way.
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ public:
 private:
     WordMap<bool> words_;
     std::size_t longest_ = 0;  // a longer word is none of words_
+    std::array<bool, 256> lastLetters_{};  // the bytes the listed words end in
 };
 
 }  // namespace nerq::transcription

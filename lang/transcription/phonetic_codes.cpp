@@ -65,6 +65,8 @@ constexpr detail::CodeTables makeCodeTables() {
              kR,  kS,     kT,  kV, kX, kZ, kZhLong, kVoicedVelar, kShLong, kTs, kShch, kCh, kTch},
          kPalatalizableClass);
     mark(t, {kSoftSign, kHardSign, kOptSoft, kHardSep}, kSignClass);
+    tables.letters.fill(kUnknown);
+    for (std::size_t k = std::size(kLetters); k-- > 0;) tables.letters[static_cast<unsigned char>(kLetters[k].letter)] = kLetters[k].code;
     for (std::size_t c = 0; c < 256; ++c) tables.voiced[c] = tables.voiceless[c] = Code(c);
     // The first pair that names a code gives its partner.
     for (std::size_t k = std::size(kPairs); k-- > 0;) {
@@ -74,23 +76,11 @@ constexpr detail::CodeTables makeCodeTables() {
     return tables;
 }
 
-// The letter table indexed by the letter's byte.
-constexpr std::array<Code, 256> makeLetterCodes() {
-    std::array<Code, 256> codes{};
-    codes.fill(kUnknown);
-    for (std::size_t k = std::size(kLetters); k-- > 0;) codes[static_cast<unsigned char>(kLetters[k].letter)] = kLetters[k].code;
-    return codes;
-}
-
-constexpr std::array<Code, 256> kLetterCodes = makeLetterCodes();
-
 }  // namespace
 
 namespace detail {
 constexpr CodeTables kCodeTables = makeCodeTables();
 }  // namespace detail
-
-Code letterCode(char letter) { return kLetterCodes[static_cast<unsigned char>(letter)]; }
 
 Code hardPartner(Code c) {
     switch (c) {

@@ -143,11 +143,8 @@ private:
     std::size_t size_ = 0;
 };
 
-// Initial code of an input letter; 0x23 for a letter outside the table.
-Code letterCode(char letter);
-
-// The classes and voicing partners of every code, looked up by the code: the sound rules ask
-// for them at every sound, so they stay inline.
+// The classes and voicing partners of every code, looked up by the code, and the code of every
+// letter, looked up by the letter: the rules ask for them at every sound, so they stay inline.
 namespace detail {
 enum CodeClass : std::uint8_t {
     kVowelClass = 1 << 0,
@@ -163,10 +160,14 @@ struct CodeTables {
     std::array<std::uint8_t, 256> classes{};
     std::array<Code, 256> voiced{};
     std::array<Code, 256> voiceless{};
+    std::array<Code, 256> letters{};
 };
 extern const CodeTables kCodeTables;
 inline bool in(Code c, std::uint8_t flag) { return (kCodeTables.classes[c] & flag) != 0; }
 }  // namespace detail
+
+// Initial code of an input letter; 0x23 for a letter outside the table.
+inline Code letterCode(char letter) { return detail::kCodeTables.letters[static_cast<unsigned char>(letter)]; }
 
 inline bool isVowelCode(Code c) { return detail::in(c, detail::kVowelClass); }
 inline bool isSoftSeries(Code c) { return detail::in(c, detail::kSoftClass); }  // soft-series vowels and ь

@@ -83,7 +83,8 @@ std::string colourMarkers(std::string_view code, bool colours) {
 }
 
 std::string removeDuplicateReadings(std::string text) {
-    if (text.find(kReadingSeparator) == std::string::npos) return text;
+    // Nearly every text has one reading: a search for one byte tells most of them at once.
+    if (text.find('/') == std::string::npos || text.find(kReadingSeparator) == std::string::npos) return text;
     std::string_view core = text;
     const bool closing = core.ends_with(']');
     if (closing) core.remove_suffix(1);

@@ -37,6 +37,24 @@ constexpr std::array<std::uint8_t, 256> kSubstitutionIndex = [] {
     return index;
 }();
 
+// Bytes the writer copies as they stand: most of a code string, so it copies them a run at a time.
+constexpr std::array<bool, 256> kCopiedAsIs = [] {
+    std::array<bool, 256> copied{};
+    copied.fill(true);
+    for (const Substitution& s : kSubstitutions) copied[s.code] = false;
+    for (const Code c : {kStress, kSecondReadingStress, kSecondaryStress, Code(';'), Code('\\'), kReducedI, kTs,
+                         kOptionalOpen}) {
+        copied[c] = false;
+    }
+    return copied;
+}();
+
+// End of the run of bytes from i on that are copied as they stand.
+std::size_t copiedRunEnd(std::string_view code, std::size_t i) {
+    while (i < code.size() && kCopiedAsIs[static_cast<unsigned char>(code[i])]) ++i;
+    return i;
+}
+
 const Substitution* substitutionOf(Code c) {
     const std::uint8_t k = kSubstitutionIndex[c];
     return k == 0 ? nullptr : &kSubstitutions[k - 1];
@@ -56,7 +74,11 @@ public:
 
     std::string render(std::string_view code) && {
         out_.reserve(code.size() + code.size() / 2);  // a few signs grow into longer text
-        for (std::size_t i = 0; i < code.size();) i = step(code, i);
+        for (std::size_t i = 0; i < code.size();) {
+            const std::size_t runEnd = copiedRunEnd(code, i);
+            out_.append(code, i, runEnd - i);
+            i = runEnd < code.size() ? step(code, runEnd) : runEnd;
+        }
         return removeDuplicateReadings(std::move(out_));
     }
 
@@ -84,7 +106,6 @@ private:
             return i + 1;
         default:
             if (const Substitution* s = substitutionOf(c)) out_ += s->written.view();
-            else out_ += char(c);
             return i + 1;
         }
     }

@@ -45,6 +45,8 @@ TEST(ToIpa, ByteRules) {
         {"n\xAB\xFF\xBB", "n\xAB\xFF\xBB"},
         {"\xAB\x99" "A", "\xAB" "A"},
         {"t\xA3S H\x86 {@1}", "t\xA3S H\x86 {@1}"},
+        // Plain bytes around the rewritten ones, up to the last byte, keep their places.
+        {"bA\xD5Ot\xDC:A\xFFI\xD2" "k\x9A", "bAv9Ot\xDC" "A\xFFIks"},
         // A control word is copied whole, its blank or comma with it.
         {"\\cb19 dO", "\\cb19 dO"},
         {"\\cb19,I\xD2", "\\cb19,I"},

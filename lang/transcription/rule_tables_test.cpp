@@ -84,6 +84,25 @@ TEST(RuleTables, NamesAreFoundInAnyCase) {
     ASSERT_EQ(tables.patterns.rules().size(), 1u);  // the companion's line replaced the main one
 }
 
+TEST(RuleTables, SchwaWordsAreFoundThroughCodesAndMarkers) {
+    TSchwaList list;
+    list.load({cp("; Kommentar"), cp("море"), cp("платье")});
+    const std::pair<std::string, bool> cases[] = {
+        {cp("море"), true},
+        {cp("мор\x19е\x16"), true},  // codes after the last letter
+        {cp("\x40" "1мор\x40" "0е"), true},
+        {cp("мор\x40" "1е\x40" "0"), true},
+        {cp("мор\x40" "е"), false},  // a marker without its digit takes the е with it
+        {cp("платье"), true},
+        {cp("моря"), false},
+        {cp("горе"), false},  // ends like a listed word, is none
+        {cp("мореплатье"), false},
+        {"\x19\x16", false},
+        {"", false},
+    };
+    for (const auto& [word, listed] : cases) EXPECT_EQ(list.contains(word), listed) << readable(word);
+}
+
 TEST(RuleTables, AFolderInPlaceOfAFileIsNotFound) {
     TestFolder folder;
     std::filesystem::create_directory(folder.path("RuPtPat.txt"));
