@@ -1,9 +1,12 @@
 #include "tools/lingtor/dictionary_calls.h"
 
+#include <unistd.h>
+
 #include <memory>
 
 #include "common/env/course_file.h"
 #include "common/env/message_box.h"
+#include "common/stream/regular_file.h"
 #include "common/text/codepage.h"
 #include "common/text/marked_utf8.h"
 #include "common/text/nerq_error.h"
@@ -42,6 +45,15 @@ std::string sectionText(const lexicon::TLexSection& section) {
     return out;
 }
 
+// A user dictionary named on the command line must be there: a mistyped name would otherwise
+// show the course dictionary alone as if it were the merge (the store takes a missing file as empty).
+void requireUserDictionary(const std::string& path) {
+    int error = 0;
+    const int fd = stream::openRegularFile(path, error);
+    if (fd < 0) throw NerqError(text::de("Anwenderwörterbuch nicht lesbar: ") + stream::fileErrorText(error) + "\r" + path);
+    ::close(fd);
+}
+
 }  // namespace
 
 // One store for the whole run: blocks once read stay loaded for the next name.
@@ -51,6 +63,7 @@ dictionary::TJwlSections& courseEntries(const DictionaryFiles& files) {
         opened->refresh();
         return *opened;
     }
+    if (!files.user.empty()) requireUserDictionary(files.user);
     auto made = std::make_unique<dictionary::TJwlSections>();
     made->open(files.dictionary.empty() ? courseDictionary() : files.dictionary);
     if (!files.user.empty()) made->setUserDictionary(files.user);

@@ -38,6 +38,8 @@ err=$("$lingtor" lookup --user "$course/GR/JWL/Anwender.jwl" 'такси' 2>&1 >
 expect "lookup: deleted by the user" "1 lingtor: „такси“ steht nicht im Wörterbuch." "$code $err"
 err=$("$lingtor" lookup --dict /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
 expect "lookup: missing dictionary exit" 1 $code
+err=$("$lingtor" lookup --user /no/such.jwl 'дом' 2>&1 >/dev/null); code=$?
+expect "lookup: missing user dictionary" $'1 lingtor: Anwenderwörterbuch nicht lesbar: Datei oder Verzeichnis nicht gefunden\n/no/such.jwl' "$code $err"
 expect "request: word class in German" "Substantiv" "$("$lingtor" request 'дом' 'W,S')"
 expect "request: raw German value" "Haus" "$("$lingtor" request 'дом' '_D')"
 expect "request: name as a viewer link" '{\&("до́м").VS(,d)}' "$("$lingtor" request 'дом' 'K1,V')"
