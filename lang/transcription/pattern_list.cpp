@@ -134,34 +134,37 @@ std::uint32_t TPatternList::addChild(std::uint32_t node, unsigned char byte) {
     return made;
 }
 
+// The rules of `node` that may start at `position`, in trie order.
+void TPatternList::addCandidates(std::uint32_t node, std::size_t position, std::size_t skip,
+                                 std::vector<Candidate>& out) const {
+    const auto at32 = static_cast<std::uint32_t>(position);
+    for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
+    if (position != 0 && position != skip) return;
+    for (const std::uint32_t r : trie_[node].anchoredRules) {
+        const TChangePattern& rule = rules_[r];
+        if (rule.startAnchor() && position != 0) continue;
+        if (rule.prefixAnchor() && position != skip) continue;
+        out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
+    }
+}
+
 // Every rule, with its position, whose letter key stands in the word where its anchor allows;
 // sorted in rule order, then by position, which is the order the rules apply in.
 void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
     out.clear();
     const std::size_t skip = prefixSkip(word);
     for (std::size_t position = 0; position < word.size(); ++position) {
-        const auto at32 = static_cast<std::uint32_t>(position);
         const bool anchorsHere = position == 0 || position == skip;
         const std::uint8_t wanted = anchorsHere ? kHasRules | kHasAnchoredRules : kHasRules;
-        auto add = [&](std::uint32_t node) {
-            for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
-            if (!anchorsHere) return;
-            for (const std::uint32_t r : trie_[node].anchoredRules) {
-                const TChangePattern& rule = rules_[r];
-                if (rule.startAnchor() && position != 0) continue;
-                if (rule.prefixAnchor() && position != skip) continue;
-                out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
-            }
-        };
         // Most nodes on the way hold no rule of their own: they are passed without a call.
-        if (nodeFlags_[0] & wanted) add(0);
+        if (nodeFlags_[0] & wanted) addCandidates(0, position, skip, out);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
             const std::uint8_t cls = byteClass_[static_cast<unsigned char>(word[at])];
             if (cls == kStressClass) continue;
             node = children_[node * columns_ + cls];
             if (node == 0) break;
-            if (nodeFlags_[node] & wanted) add(node);
+            if (nodeFlags_[node] & wanted) addCandidates(node, position, skip, out);
         }
     }
     std::sort(out.begin(), out.end());

@@ -52,6 +52,8 @@ private:
     void buildIndex();
     std::uint32_t addChild(std::uint32_t node, unsigned char byte);
     void collectCandidates(std::string_view word, std::vector<Candidate>& out) const;
+    void addCandidates(std::uint32_t node, std::size_t position, std::size_t skip,
+                       std::vector<Candidate>& out) const;
     std::uint32_t child(std::uint32_t node, unsigned char byte) const {
         return children_[node * columns_ + byteClass_[byte]];
     }
