@@ -99,8 +99,7 @@ void TPatternList::load(const std::vector<std::string>& lines,
 }
 
 void TPatternList::buildIndex() {
-    std::fill(std::begin(byteClass_), std::end(byteClass_), std::uint8_t{0});
-    for (const char c : {'\x19', '\x1A', '\x1C'}) byteClass_[static_cast<unsigned char>(c)] = kStressClass;
+    for (int b = 0; b < 256; ++b) byteClass_[b] = isStressCode(static_cast<char>(b)) ? kStressClass : 0;
     std::uint32_t classes = 0;
     for (const TChangePattern& rule : rules_)
         for (const char c : rule.letterKey().value_or(std::string())) {
@@ -112,11 +111,10 @@ void TPatternList::buildIndex() {
     nodeFlags_.assign(1, 0);
     children_.assign(columns_, 0);
     for (std::uint32_t r = 0; r < rules_.size(); ++r) {
-        const std::string key = rules_[r].letterKey().value_or(std::string());
-        // The walk passes over stress codes, so a key holding one can never be reached.
-        if (std::any_of(key.begin(), key.end(), isStressCode)) continue;
+        // A key never holds a stress code (a rule matching one has none and stands at the root).
         std::uint32_t node = 0;
-        for (const char c : key) node = addChild(node, static_cast<unsigned char>(c));
+        for (const char c : rules_[r].letterKey().value_or(std::string()))
+            node = addChild(node, static_cast<unsigned char>(c));
         const bool anchored = rules_[r].startAnchor() || rules_[r].prefixAnchor();
         (anchored ? trie_[node].anchoredRules : trie_[node].rules).push_back(r);
         nodeFlags_[node] |= anchored ? kHasAnchoredRules : kHasRules;
