@@ -99,25 +99,50 @@ void TPatternList::load(const std::vector<std::string>& lines,
 }
 
 void TPatternList::buildIndex() {
-    trie_.assign(1, TrieNode{});
-    std::fill(std::begin(rootChildren_), std::end(rootChildren_), 0u);
-    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
-        std::uint32_t node = 0;
-        for (const char c : rules_[r].letterKey().value_or(std::string())) {
-            const auto byte = static_cast<unsigned char>(c);
-            std::uint32_t next = child(node, byte);
-            if (next == 0) {
-                next = static_cast<std::uint32_t>(trie_.size());
-                trie_.emplace_back();
-                auto& children = trie_[node].children;
-                children.insert(std::lower_bound(children.begin(), children.end(), std::pair(byte, 0u)),
-                                {byte, next});
-                if (node == 0) rootChildren_[byte] = next;
-            }
-            node = next;
+    for (int b = 0; b < 256; ++b) byteClass_[b] = isStressCode(static_cast<char>(b)) ? kStressClass : 0;
+    std::uint32_t classes = 0;
+    for (const TChangePattern& rule : rules_)
+        for (const char c : rule.letterKey().value_or(std::string())) {
+            std::uint8_t& cls = byteClass_[static_cast<unsigned char>(c)];
+            if (cls == 0) cls = static_cast<std::uint8_t>(++classes);
         }
+    columns_ = classes + 1;
+    trie_.assign(1, TrieNode{});
+    nodeFlags_.assign(1, 0);
+    children_.assign(columns_, 0);
+    for (std::uint32_t r = 0; r < rules_.size(); ++r) {
+        // A key never holds a stress code (a rule matching one has none and stands at the root).
+        std::uint32_t node = 0;
+        for (const char c : rules_[r].letterKey().value_or(std::string()))
+            node = addChild(node, static_cast<unsigned char>(c));
         const bool anchored = rules_[r].startAnchor() || rules_[r].prefixAnchor();
         (anchored ? trie_[node].anchoredRules : trie_[node].rules).push_back(r);
+        nodeFlags_[node] |= anchored ? kHasAnchoredRules : kHasRules;
+    }
+}
+
+// The child of `node` by `byte`, made when missing.
+std::uint32_t TPatternList::addChild(std::uint32_t node, unsigned char byte) {
+    if (const std::uint32_t existing = child(node, byte)) return existing;
+    const auto made = static_cast<std::uint32_t>(trie_.size());
+    trie_.emplace_back();
+    nodeFlags_.push_back(0);
+    children_.resize(children_.size() + columns_, 0);
+    children_[node * columns_ + byteClass_[byte]] = made;
+    return made;
+}
+
+// The rules of `node` that may start at `position`, in trie order.
+void TPatternList::addCandidates(std::uint32_t node, std::size_t position, std::size_t skip,
+                                 std::vector<Candidate>& out) const {
+    const auto at32 = static_cast<std::uint32_t>(position);
+    for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
+    if (position != 0 && position != skip) return;
+    for (const std::uint32_t r : trie_[node].anchoredRules) {
+        const TChangePattern& rule = rules_[r];
+        if (rule.startAnchor() && position != 0) continue;
+        if (rule.prefixAnchor() && position != skip) continue;
+        out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
     }
 }
 
@@ -126,32 +151,18 @@ void TPatternList::buildIndex() {
 void TPatternList::collectCandidates(std::string_view word, std::vector<Candidate>& out) const {
     out.clear();
     const std::size_t skip = prefixSkip(word);
-    const bool rootRules = !trie_[0].rules.empty();
-    const bool rootAnchoredRules = !trie_[0].anchoredRules.empty();
     for (std::size_t position = 0; position < word.size(); ++position) {
-        const auto at32 = static_cast<std::uint32_t>(position);
         const bool anchorsHere = position == 0 || position == skip;
-        auto add = [&](std::uint32_t node) {
-            for (const std::uint32_t r : trie_[node].rules) out.push_back({r, at32, at32});
-            if (!anchorsHere) return;
-            for (const std::uint32_t r : trie_[node].anchoredRules) {
-                const TChangePattern& rule = rules_[r];
-                if (rule.startAnchor() && position != 0) continue;
-                if (rule.prefixAnchor() && position != skip) continue;
-                out.push_back({r, at32, rule.prefixAnchor() ? 0u : at32});
-            }
-        };
+        const std::uint8_t wanted = anchorsHere ? kHasRules | kHasAnchoredRules : kHasRules;
         // Most nodes on the way hold no rule of their own: they are passed without a call.
-        auto hasRules = [&](std::uint32_t node) {
-            return !trie_[node].rules.empty() || (anchorsHere && !trie_[node].anchoredRules.empty());
-        };
-        if (rootRules || (anchorsHere && rootAnchoredRules)) add(0);
+        if (nodeFlags_[0] & wanted) addCandidates(0, position, skip, out);
         std::uint32_t node = 0;
         for (std::size_t at = position; at < word.size(); ++at) {
-            if (isStressCode(word[at])) continue;
-            node = child(node, static_cast<unsigned char>(word[at]));
+            const std::uint8_t cls = byteClass_[static_cast<unsigned char>(word[at])];
+            if (cls == kStressClass) continue;
+            node = children_[node * columns_ + cls];
             if (node == 0) break;
-            if (hasRules(node)) add(node);
+            if (nodeFlags_[node] & wanted) addCandidates(node, position, skip, out);
         }
     }
     std::sort(out.begin(), out.end());

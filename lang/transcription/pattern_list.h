@@ -37,25 +37,33 @@ private:
     // with the number of rules. Node 0 is the root; its rules have no key and are tried
     // everywhere. Anchored rules are kept apart, as they can start at one position only.
     struct TrieNode {
-        std::vector<std::pair<unsigned char, std::uint32_t>> children;  // sorted by byte
         std::vector<std::uint32_t> rules;          // indices into rules_, without anchor
         std::vector<std::uint32_t> anchoredRules;  // start or prefix anchor
     };
     struct Candidate;
 
+    // The walk runs at every letter of every word, so the children are one flat table: a row
+    // per node, a column per byte class (the bytes of the keys; class 0 stands for every other
+    // byte and leads nowhere), 0 for no child.
+    static constexpr std::uint8_t kStressClass = 0xFF;  // passed over by the walk
+    static constexpr std::uint8_t kHasRules = 1;
+    static constexpr std::uint8_t kHasAnchoredRules = 2;
+
     void buildIndex();
+    std::uint32_t addChild(std::uint32_t node, unsigned char byte);
     void collectCandidates(std::string_view word, std::vector<Candidate>& out) const;
-    // The child of `node` by `byte`, 0 for none; inline, as it runs at every letter.
+    void addCandidates(std::uint32_t node, std::size_t position, std::size_t skip,
+                       std::vector<Candidate>& out) const;
     std::uint32_t child(std::uint32_t node, unsigned char byte) const {
-        if (node == 0) return rootChildren_[byte];
-        for (const auto& [b, next] : trie_[node].children)
-            if (b == byte) return next;
-        return 0;
+        return children_[node * columns_ + byteClass_[byte]];
     }
 
     std::vector<TChangePattern> rules_;
     std::vector<TrieNode> trie_;
-    std::uint32_t rootChildren_[256] = {};  // the root's children by first byte, 0 for none
+    std::vector<std::uint8_t> nodeFlags_;   // kHasRules, kHasAnchoredRules per node
+    std::vector<std::uint32_t> children_;   // nodes x columns_
+    std::uint32_t columns_ = 1;
+    std::uint8_t byteClass_[256] = {};
 };
 
 // Letters a ":" rule skips at the start of a word: без/бес 3, недо 4, не 2, обез/обес 4.

@@ -4,17 +4,23 @@ namespace nerq::transcription {
 
 void PhraseSounds::rebuild(TWordList& list) {
     list_ = &list;
-    // Cleared, not freed: a view reused across words soon allocates nothing.
-    entries_.clear();
-    wordStart_.clear();
+    // Counted first, then written by index into buffers that are resized, not freed: a view
+    // reused across words soon allocates nothing, and no entry pays a capacity check.
+    wordStart_.resize(list.words.size() + 1);
+    std::size_t count = 0;
     for (std::size_t w = 0; w < list.words.size(); ++w) {
-        wordStart_.push_back(entries_.size());
+        wordStart_[w] = count;
+        for (const TSyllable& syllable : list.words[w].syllables) count += syllable.sounds.size();
+    }
+    wordStart_.back() = count;
+    entries_.resize(count);
+    Entry* entry = entries_.data();
+    for (std::size_t w = 0; w < list.words.size(); ++w) {
         auto& syllables = list.words[w].syllables;
         for (std::size_t s = 0; s < syllables.size(); ++s)
             for (std::size_t p = 0; p < syllables[s].sounds.size(); ++p)
-                entries_.push_back({&syllables[s].sounds[p], &syllables[s], w, s, p});
+                *entry++ = {&syllables[s].sounds[p], &syllables[s], w, s, p};
     }
-    wordStart_.push_back(entries_.size());
 }
 
 }  // namespace nerq::transcription
