@@ -33,7 +33,8 @@ void mergeAffricates(PhraseSounds& sounds) {
         if (softSignAndS) {
             x.code = code::kTsMerged;
             x.length = kLong;
-            x.letters += sounds.sound(next).letters + sounds.sound(afterNext).letters;
+            x.letters.append(sounds.sound(next).letters);
+            x.letters.append(sounds.sound(afterNext).letters);
             x.highlightEnd = x.highlightEnd || sounds.sound(afterNext).highlightEnd;
             removed[next] = removed[afterNext] = 1;
             merged = true;

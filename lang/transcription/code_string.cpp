@@ -11,8 +11,8 @@ namespace {
 constexpr char kHighlightStart[] = {char(code::kHighlight), '1', '\0'};
 constexpr char kHighlightEnd[] = {char(code::kHighlight), '0', '\0'};
 
-bool spelledSonorant(const TPhonem& s) { return text::isSonorant(s.letters[0]); }
-bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters[0]); }
+bool spelledSonorant(const TPhonem& s) { return text::isSonorant(s.letters.front()); }
+bool spelledObstruent(const TPhonem& s) { return text::isObstruent(s.letters.front()); }
 
 class CodeStringWriter {
 public:

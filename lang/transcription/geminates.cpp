@@ -46,7 +46,7 @@ struct GeminateBuffers {
     std::vector<std::size_t> takenBy;     // the sound that took over a removed sound
     std::vector<std::size_t> syllableOf;  // ordinal of each sound's syllable
     std::vector<std::size_t> living;      // sounds left in each syllable
-    std::vector<std::string> taken;       // spellings taken over, by the sound that took them
+    std::vector<SoundLetters> taken;      // spellings taken over, by the sound that took them
 };
 
 class Geminates {
@@ -141,11 +141,11 @@ private:
     // the order of the text; built once per sound, so a long run costs no more than its length.
     void joinSpellings() {
         taken_.resize(std::max(taken_.size(), sounds_.size()));
-        for (std::size_t i = 0; i < sounds_.size(); ++i) taken_[i].clear();
+        std::fill_n(taken_.begin(), sounds_.size(), SoundLetters{});
         for (std::size_t i = 0; i < sounds_.size(); ++i)
-            if (removed(i)) taken_[takenBy_[i]] += sounds_.sound(i).letters;
+            if (removed(i)) taken_[takenBy_[i]].append(sounds_.sound(i).letters);
         for (std::size_t i = 0; i < sounds_.size(); ++i)
-            if (!taken_[i].empty()) sounds_.sound(i).letters.insert(0, taken_[i]);
+            if (!taken_[i].empty()) sounds_.sound(i).letters.prepend(taken_[i]);
     }
 
     TWordList& list_;
@@ -153,7 +153,7 @@ private:
     std::vector<std::size_t>& takenBy_;
     std::vector<std::size_t>& syllableOf_;
     std::vector<std::size_t>& living_;
-    std::vector<std::string>& taken_;
+    std::vector<SoundLetters>& taken_;
     std::size_t merged_ = 0;
 };
 

@@ -35,9 +35,9 @@ bool endsWordInitialPrefix(const PhraseSounds& sounds, std::size_t i,
     // Letters beyond the longest prefix can match none: stop there instead of reading on.
     std::string letters;
     for (std::size_t k = sounds.firstOfWord(sounds.wordIndex(i)); k <= i; ++k) {
-        const std::string& spelled = sounds.sound(k).letters;
+        const SoundLetters& spelled = sounds.sound(k).letters;
         if (letters.size() + spelled.size() > longest) return false;
-        for (const char c : spelled) letters += text::cyrLower(c);
+        for (const char c : spelled.kept()) letters += text::cyrLower(c);
     }
     for (std::string_view prefix : prefixes)
         if (letters == prefix) return true;

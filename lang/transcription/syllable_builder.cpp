@@ -56,7 +56,7 @@ private:
         if (c == '\x40' && i_ + 1 < text_.size() && isDigit(text_[i_ + 1])) return highlight(text_[++i_]);
         if (c == '(' && i_ + 1 < text_.size() && text_[i_ + 1] == ':') return optionallyLong();
         if (c >= '0' && c <= '2' && !current_.sounds.empty() &&
-            text::isVowel(current_.sounds.back().letters[0])) {
+            text::isVowel(current_.sounds.back().letters.front())) {
             current_.forcedDegree = forcedDegreeOf(c);
             return;
         }
@@ -68,7 +68,7 @@ private:
         if ((letter == '\xB8' || letter == '\xA8') && current_.stressMark == kNoStress)
             current_.stressMark = kMain;
         TPhonem& sound = current_.sounds.emplace_back();  // made in place, not moved in
-        sound.letters.assign(1, letter);
+        sound.letters = SoundLetters(letter);
         sound.stress = current_.stressMark;
         sound.highlightStart = pendingHighlight_;
         pendingHighlight_ = false;
@@ -126,7 +126,7 @@ private:
     }
 
     static void classify(TPhonem& sound) {
-        sound.code = soundCode(sound.letters[0]);
+        sound.code = soundCode(sound.letters.front());
         sound.vowel = sound.syllabic || isVowelCode(sound.code);
         if (!sound.vowel) sound.stress = kNoStress;
     }

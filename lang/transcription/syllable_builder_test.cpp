@@ -18,7 +18,7 @@ std::string described(const std::vector<TSyllable>& syllables) {
         out += '(';
         for (const TPhonem& p : s.sounds) {
             if (p.highlightStart) out += '[';
-            out += u8(p.letters);
+            out += u8(std::string(p.letters.kept()));
             if (p.syllabic) out += '^';
             if (p.length == kLong) out += ':';
             if (p.length == kOptionallyLong) out += '~';

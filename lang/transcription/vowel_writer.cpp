@@ -133,8 +133,9 @@ private:
     std::optional<std::string> lettersAfter(std::size_t most) const {
         std::string rest;
         for (std::size_t n = sounds_.nextInWord(i_); n != npos; n = sounds_.nextInWord(n)) {
-            rest += text::cyrLower(sounds_.sound(n).letters);
-            if (rest.size() > most) return std::nullopt;
+            const SoundLetters& letters = sounds_.sound(n).letters;
+            if (rest.size() + letters.size() > most) return std::nullopt;
+            rest += text::cyrLower(letters.kept());
         }
         return rest;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lang/transcription/phonetic_codes.h"
+#include "lang/transcription/sound_letters.h"
 
 namespace nerq::transcription {
 
@@ -40,7 +41,7 @@ inline constexpr int kLong = 2;
 inline constexpr int kOptionallyLong = 3;
 
 struct TPhonem {
-    std::string letters;  // the letters the sound comes from, several after merges
+    SoundLetters letters;  // the letters the sound comes from, several after merges
     Code code = code::kUnknown;
     bool vowel = false;
     bool syllabic = false;  // a consonant made syllabic by 0xA4 in the input
