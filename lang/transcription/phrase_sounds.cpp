@@ -15,11 +15,26 @@ void PhraseSounds::rebuild(TWordList& list) {
     wordStart_.back() = count;
     entries_.resize(count);
     Entry* entry = entries_.data();
-    for (std::size_t w = 0; w < list.words.size(); ++w) {
+    for (std::uint32_t w = 0; w < list.words.size(); ++w) {
         auto& syllables = list.words[w].syllables;
-        for (std::size_t s = 0; s < syllables.size(); ++s)
-            for (std::size_t p = 0; p < syllables[s].sounds.size(); ++p)
-                *entry++ = {&syllables[s].sounds[p], &syllables[s], w, s, p};
+        for (std::uint32_t s = 0; s < syllables.size(); ++s)
+            for (std::uint32_t p = 0; p < syllables[s].sounds.size(); ++p)
+                *entry++ = {&syllables[s].sounds[p], &syllables[s], w, s, p, 0};
+    }
+    markPlaces();
+}
+
+void PhraseSounds::markPlaces() {
+    for (std::size_t w = 0; w + 1 < wordStart_.size(); ++w) {
+        const std::size_t first = wordStart_[w];
+        const std::size_t end = wordStart_[w + 1];
+        if (first == end) continue;
+        for (std::size_t i = first; i + 1 < end; ++i) entries_[i].place = kJoinedToNext;
+        entries_[first].place |= kFirstInWord;
+        entries_[end - 1].place |= kLastInWord;
+        // Across the junction only to a bound neighbour that has sounds.
+        if (end < entries_.size() && entries_[end].word == w + 1 && list_->boundJunction(w))
+            entries_[end - 1].place |= kJoinedToNext;
     }
 }
 

@@ -4,6 +4,7 @@
 // whole pass and is rebuilt in place (keeping its buffers) only after sounds are removed;
 // sounds may be changed through it freely.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "lang/transcription/word_model.h"
@@ -44,8 +45,8 @@ public:
         if (w + 1 >= wordStart_.size() || wordStart_[w] == wordStart_[w + 1]) return npos;
         return wordStart_[w + 1] - 1;
     }
-    bool firstInWord(std::size_t i) const { return firstOfWord(wordIndex(i)) == i; }
-    bool lastInWord(std::size_t i) const { return lastOfWord(wordIndex(i)) == i; }
+    bool firstInWord(std::size_t i) const { return has(i, kFirstInWord); }
+    bool lastInWord(std::size_t i) const { return has(i, kLastInWord); }
 
     // Neighbours in the phrase, across every boundary; npos at either end and for npos.
     std::size_t next(std::size_t i) const { return i < size() && i + 1 < size() ? i + 1 : npos; }
@@ -53,20 +54,20 @@ public:
     // Neighbours in the same word or in a word bound to it; npos otherwise.
     std::size_t nextBound(std::size_t i) const {
         const std::size_t n = next(i);
-        return n != npos && joined(i, n) ? n : npos;
+        return n != npos && has(i, kJoinedToNext) ? n : npos;
     }
     std::size_t previousBound(std::size_t i) const {
         const std::size_t p = previous(i);
-        return p != npos && joined(p, i) ? p : npos;
+        return p != npos && has(p, kJoinedToNext) ? p : npos;
     }
     // The neighbour in the same word; npos otherwise.
     std::size_t nextInWord(std::size_t i) const {
         const std::size_t n = next(i);
-        return n != npos && wordIndex(n) == wordIndex(i) ? n : npos;
+        return n != npos && !has(i, kLastInWord) ? n : npos;
     }
     std::size_t previousInWord(std::size_t i) const {
         const std::size_t p = previous(i);
-        return p != npos && wordIndex(p) == wordIndex(i) ? p : npos;
+        return p != npos && !has(p, kLastInWord) ? p : npos;
     }
 
     // One clear mark per sound, for a rule to mark the sounds it removes (eraseMarkedSounds);
@@ -80,19 +81,23 @@ public:
     Code codeAt(std::size_t i) const { return i < size() ? entries_[i].sound->code : Code{0}; }
 
 private:
+    // Where a sound stands in its word, known when the view is built: the rules ask at nearly
+    // every sound, and the word list's bindings do not change while a view is in use.
+    enum Place : unsigned char {
+        kFirstInWord = 1,
+        kLastInWord = 2,
+        kJoinedToNext = 4,  // the next sound is in the same word or in a word bound to it
+    };
     struct Entry {
         TPhonem* sound;
         TSyllable* syllable;
-        std::size_t word;
-        std::size_t syllableIndex;
-        std::size_t position;
+        std::uint32_t word;
+        std::uint32_t syllableIndex;
+        std::uint32_t position;
+        unsigned char place;
     };
-    // Sounds left and right stand in one word or in two bound neighbours.
-    bool joined(std::size_t left, std::size_t right) const {
-        const std::size_t a = wordIndex(left);
-        const std::size_t b = wordIndex(right);
-        return a == b || (b == a + 1 && list_->boundJunction(a));
-    }
+    bool has(std::size_t i, Place p) const { return (entries_[i].place & p) != 0; }
+    void markPlaces();
 
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
