@@ -13,7 +13,8 @@ constexpr char kSyllabicMark = '\xA4';   // code string: the next sonorant is sy
 constexpr char kSecondReadingStress = '\x91';  // code string: main stress of a second reading
 
 std::string withoutByte(std::string s, char byte) {
-    s.erase(std::remove(s.begin(), s.end(), byte), s.end());
+    // Mostly the byte is not there: one quick search instead of a rewrite of every byte.
+    if (s.find(byte) != std::string::npos) s.erase(std::remove(s.begin(), s.end(), byte), s.end());
     return s;
 }
 

@@ -71,7 +71,8 @@ void simplifyClusters(PhraseSounds& sounds) {
     for (std::size_t w = list.words.size(); w-- > 0;) {
         const std::size_t first = sounds.firstOfWord(w);
         if (first == npos) continue;
-        for (std::size_t i = first; i <= sounds.lastOfWord(w); ++i) simplifyAt(sounds, i);
+        const std::size_t last = sounds.lastOfWord(w);  // sounds change here, but none is removed
+        for (std::size_t i = first; i <= last; ++i) simplifyAt(sounds, i);
     }
 }
 
