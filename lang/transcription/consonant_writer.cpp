@@ -34,6 +34,12 @@ void withSigns(const TWordList& list, const TPhonem& sound, std::string_view gly
     signs(list, sound, out);
 }
 
+// The same for the glyph of one code, the most common case: appended as a byte, not as a text.
+void withSigns(const TWordList& list, const TPhonem& sound, Code glyph, std::string& out) {
+    out += char(glyph);
+    signs(list, sound, out);
+}
+
 // The next sound of the word or a bound next word (one phonetic unit, no pause between),
 // passing over the given codes.
 std::size_t nextPast(const PhraseSounds& sounds, std::size_t i, std::initializer_list<Code> passed) {
@@ -89,28 +95,24 @@ void markDevoicedR(TWordList& list, const PhraseSounds& sounds, std::size_t i) {
 void softnessSign(const TWordList& list, const TPhonem& sound, std::string& out) {
     const Code c = sound.code;
     if (c == code::kGlide || c == code::kJ || c == code::kShch || c == code::kCh || c == code::kTch) return;
-    if (sound.softness == kSoft) out += CodeText("<FF>").view();
+    if (sound.softness == kSoft) out += char(code::kSoftMark);
     else if (sound.softness == kHalfSoft && list.pass == 1) out += CodeText("<AB><FF><BB>").view();
 }
 
 void writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i, std::string& out) {
     TPhonem& sound = sounds.sound(i);
-    const std::string_view glyph(reinterpret_cast<const char*>(&sound.code), 1);
     using namespace code;
     switch (sound.code) {
         case kPercent: case kSection: case kSoftSign: case kHardSign: case kOptSoft: case kHardSep:
             return;
         case kAffricateC: return withSigns(list, sound, CodeText("t<A3>S").view(), out);
-        case kGlide: return withSigns(list, sound, "j", out);
+        case kGlide: return withSigns(list, sound, Code('j'), out);
         case kD: case kT:
-            out += glyph;
+            out += char(sound.code);
             softnessSign(list, sound, out);
             release(sounds, i, out);
             return lengthSign(list, sound, out);
-        case kJ: {
-            const char written = shortI(sounds, i);
-            return withSigns(list, sound, std::string_view(&written, 1), out);
-        }
+        case kJ: return withSigns(list, sound, Code(shortI(sounds, i)), out);
         case kL:
             if (sound.syllabic) return withSigns(list, sound, CodeText("<A4>l").view(), out);
             return sound.softness == kSoft ? sonorant(list, sound, kL, kVoicelessL, out)
@@ -121,17 +123,14 @@ void writeConsonant(TWordList& list, const PhraseSounds& sounds, std::size_t i, 
             if (sound.syllabic) return withSigns(list, sound, CodeText("<A4>r").view(), out);
             markDevoicedR(list, sounds, i);
             return sonorant(list, sound, kR, kVoicelessR, out);
-        case kV: {
-            const char written = char(sound.vBeforeOv ? kVBeforeOv : kV);
-            return withSigns(list, sound, std::string_view(&written, 1), out);
-        }
+        case kV: return withSigns(list, sound, sound.vBeforeOv ? kVBeforeOv : kV, out);
         case kEllipsis: out += char(kEllipsis); return;
-        case kZhLong: return withSigns(list, sound, "7", out);
-        case kShLong: return withSigns(list, sound, "S", out);
+        case kZhLong: return withSigns(list, sound, Code('7'), out);
+        case kShLong: return withSigns(list, sound, Code('S'), out);
         case kDz: return withSigns(list, sound, CodeText("d<97>z").view(), out);
         case kShch: out += CodeText("S<FF>:").view(); return;
         case kDzh: return withSigns(list, sound, CodeText("d<97>7<FF>").view(), out);
-        default: return withSigns(list, sound, glyph, out);
+        default: return withSigns(list, sound, sound.code, out);
     }
 }
 
