@@ -68,20 +68,39 @@ void markBoundaries(std::string_view s, std::vector<Boundary>& boundaries) {
 }
 
 // Then each automatic boundary moves right over a consonant cluster that closes its
-// syllable, but never over the next boundary.
-void closeSyllables(std::string_view s, std::vector<Boundary>& boundaries) {
+// syllable, but never over the next boundary (it stays before it). Where the boundaries end up
+// goes to `placed`, from the last to the first.
+void closeSyllables(std::string_view s, std::vector<Boundary>& boundaries, std::vector<std::size_t>& placed) {
+    placed.clear();
     std::size_t nextBoundary = s.size() + 1;
     for (std::size_t k = s.size() + 1; k-- > 0;) {
         if (boundaries[k] == Boundary::kNone) continue;
+        std::size_t at = k;
         if (boundaries[k] == Boundary::kAutomatic) {
-            const std::size_t moved = closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k);
-            if (moved != k) {
+            at = closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k);
+            if (at != k) {
                 boundaries[k] = Boundary::kNone;
-                boundaries[moved] = Boundary::kAutomatic;
+                boundaries[at] = Boundary::kAutomatic;
             }
         }
+        placed.push_back(at);
         nextBoundary = k;
     }
+}
+
+// The token with a boundary sign before each byte index of `placed` (given from the last to the
+// first), and without its "$" signs, which only mark a boundary.
+void writeWithBoundaries(std::string_view token, const std::vector<std::size_t>& placed, std::string& out) {
+    out.clear();
+    out.reserve(token.size() + placed.size());
+    std::size_t from = 0;
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        out.append(token, from, *it - from);
+        out += kBoundary;
+        from = *it;
+    }
+    out.append(token, from);
+    if (token.find('$') != std::string_view::npos) std::erase(out, '$');
 }
 
 }  // namespace
@@ -106,20 +125,18 @@ std::size_t closedSyllableEnd(std::string_view s, std::size_t boundary) {
     return boundary;
 }
 
-std::string prepareWord(std::string_view token) {
+void prepareWord(std::string_view token, std::string& out) {
     thread_local std::vector<Boundary> boundaries;  // kept from word to word
+    thread_local std::vector<std::size_t> placed;
     markBoundaries(token, boundaries);
-    closeSyllables(token, boundaries);
-    // At most a boundary before every byte and one at the end: written by index into a kept
-    // buffer, then copied once at its size (a short word stays within the string itself).
-    thread_local std::string out;
-    out.resize(2 * token.size() + 1);
-    std::size_t length = 0;
-    for (std::size_t k = 0; k <= token.size(); ++k) {
-        if (boundaries[k] != Boundary::kNone) out[length++] = kBoundary;
-        if (k < token.size() && token[k] != '$') out[length++] = token[k];  // "$" only marks a boundary
-    }
-    return out.substr(0, length);
+    closeSyllables(token, boundaries, placed);
+    writeWithBoundaries(token, placed, out);
+}
+
+std::string prepareWord(std::string_view token) {
+    std::string out;
+    prepareWord(token, out);
+    return out;
 }
 
 std::string joinHyphenated(std::string_view first, std::string_view second) {

@@ -11,7 +11,8 @@ inline constexpr char kBoundary = '\x16';
 inline constexpr char kHyphenBoundary = '*';
 inline constexpr char kSyllabicMark = '\xA4';
 
-// The token's letters with 0x16 at every syllable boundary.
+// The token's letters with 0x16 at every syllable boundary, written into `out`.
+void prepareWord(std::string_view token, std::string& out);
 std::string prepareWord(std::string_view token);
 
 // Where a boundary standing before index `boundary` of `text` belongs: after й before a

@@ -54,7 +54,7 @@ void createWords(const std::vector<WordToken>& tokens, const RuleTables& tables,
         // Made in place at the end of the list, not moved in.
         TWord& word = list.words.emplace_back();
         TWord* previous = list.words.size() > 1 ? &list.words[list.words.size() - 2] : nullptr;
-        word.text = prepareWord(token.text);
+        prepareWord(token.text, word.text);
         word.token = token.written;
         word.schwaEnding = tables.schwaWords.contains(word.text);
         const bool stressed = hasStressCode(word.text);
