@@ -74,17 +74,21 @@ std::vector<WordToken> collectWordTokens(const std::vector<Token>& tokens, bool 
 }
 
 void collectWordTokens(const std::vector<Token>& tokens, bool lowerCase, std::vector<WordToken>& words) {
-    words.clear();
+    // The tokens of the previous text are written over, so their strings keep their room.
+    std::size_t count = 0;
     for (const Token& token : tokens) {
         if (!token.isWord) {
-            if (!words.empty()) words.back().separator += token.text;
+            if (count > 0) words[count - 1].separator += token.text;
             continue;
         }
-        WordToken& word = words.emplace_back();
+        if (count == words.size()) words.emplace_back();
+        WordToken& word = words[count++];
         word.text = token.text;
         word.written = token.text;
+        word.separator.clear();
         if (lowerCase) lowerInPlace(word.text);
     }
+    words.resize(count);
 }
 
 void applySpellingRules(std::vector<WordToken>& words, const TPatternList& rules, TWordList& list) {
