@@ -39,9 +39,10 @@ public:
         int voicing = kKeep;
         int passed = kHard;
         for (std::size_t i = sounds_.size(); i-- > 0;) {
-            receiveVoicing(sounds_.sound(i), voicing);
-            voicing = voicingPassedOn(i, voicing);
-            passed = softness(i, passed);
+            TPhonem& x = sounds_.sound(i);
+            receiveVoicing(x, voicing);
+            voicing = voicingPassedOn(i, x, voicing);
+            passed = softness(i, x, passed);
         }
     }
 
@@ -55,8 +56,7 @@ private:
         }
     }
 
-    int voicingPassedOn(std::size_t i, int incoming) const {
-        const TPhonem& x = sounds_.sound(i);
+    int voicingPassedOn(std::size_t i, const TPhonem& x, int incoming) const {
         if (isVoicingTrigger(x.code)) return kVoice;
         if (isVoicelessObstruent(x.code) && !x.vowel) return kDevoice;
         if (x.code == code::kV)
@@ -67,8 +67,7 @@ private:
     }
 
     // Sets the softness of sound i and returns the softness it passes to its left neighbour.
-    int softness(std::size_t i, int passed) {
-        TPhonem& x = sounds_.sound(i);
+    int softness(std::size_t i, TPhonem& x, int passed) {
         const std::size_t r = sounds_.nextBound(i);
         const int right = r == npos ? kHard : passed;
         const Code rc = sounds_.codeAt(r);
