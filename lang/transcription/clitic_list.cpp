@@ -28,6 +28,13 @@ std::string_view keyOf(std::string_view word, bool withoutMarkers) {
     return std::string_view(key).substr(0, length);
 }
 
+// Index of the last byte of the word that is no code, npos for none.
+std::size_t lastLetter(std::string_view word) {
+    for (std::size_t i = word.size(); i-- > 0;)
+        if (!isCode(word[i])) return i;
+    return std::string_view::npos;
+}
+
 std::size_t codeFreeLength(std::string_view word) {
     std::size_t length = 0;
     for (char c : word)
@@ -88,20 +95,22 @@ void TSchwaList::load(const std::vector<std::string>& lines) {
 }
 
 bool TSchwaList::contains(std::string_view word) const {
+    // Without markers the key ends in the word's last letter: most words end in none of the
+    // list's, which the last bytes and one search for a marker tell.
+    const std::size_t last = lastLetter(word);
+    if (last != std::string_view::npos && !lastLetters_[static_cast<unsigned char>(word[last])] &&
+        word.find('\x40') == std::string_view::npos)
+        return false;
     // One pass over the word tells whether the key could be listed at all.
     std::size_t markers = 0;
     std::size_t codeFree = 0;
-    char last = '\0';
     for (const char c : word) {
         if (isCode(c)) continue;
         ++codeFree;
-        last = c;
         if (c == '\x40') ++markers;
     }
     // A marker with its byte takes two bytes off the key; a word still too long is not listed.
     if (codeFree > longest_ + 2 * markers) return false;
-    // Without markers the key ends in the word's last letter: most words end in none of the list's.
-    if (markers == 0 && codeFree > 0 && !lastLetters_[static_cast<unsigned char>(last)]) return false;
     return words_.contains(keyOf(word, true));
 }
 
