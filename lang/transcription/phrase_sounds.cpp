@@ -16,26 +16,23 @@ void PhraseSounds::rebuild(TWordList& list) {
     entries_.resize(count);
     Entry* entry = entries_.data();
     for (std::uint32_t w = 0; w < list.words.size(); ++w) {
+        Entry* const first = entry;
         auto& syllables = list.words[w].syllables;
-        for (std::uint32_t s = 0; s < syllables.size(); ++s)
-            for (std::uint32_t p = 0; p < syllables[s].sounds.size(); ++p)
-                *entry++ = {&syllables[s].sounds[p], &syllables[s], w, s, p, 0};
+        for (std::uint32_t s = 0; s < syllables.size(); ++s) {
+            TSyllable& syllable = syllables[s];
+            const auto size = std::uint32_t(syllable.sounds.size());
+            for (std::uint32_t p = 0; p < size; ++p) *entry++ = {&syllable.sounds[p], &syllable, w, s, p, kJoinedToNext};
+        }
+        if (entry != first) markEnds(w, *first, entry[-1]);
     }
-    markPlaces();
 }
 
-void PhraseSounds::markPlaces() {
-    for (std::size_t w = 0; w + 1 < wordStart_.size(); ++w) {
-        const std::size_t first = wordStart_[w];
-        const std::size_t end = wordStart_[w + 1];
-        if (first == end) continue;
-        for (std::size_t i = first; i + 1 < end; ++i) entries_[i].place = kJoinedToNext;
-        entries_[first].place |= kFirstInWord;
-        entries_[end - 1].place |= kLastInWord;
-        // Across the junction only to a bound neighbour that has sounds.
-        if (end < entries_.size() && entries_[end].word == w + 1 && list_->boundJunction(w))
-            entries_[end - 1].place |= kJoinedToNext;
-    }
+// The first and last entry of word w; the last runs on only into a bound next word with sounds.
+void PhraseSounds::markEnds(std::size_t w, Entry& first, Entry& last) const {
+    const std::size_t next = w + 1;  // its sounds are the entries wordStart_[next] up to wordStart_[next + 1]
+    const bool nextHasSounds = next + 1 < wordStart_.size() && wordStart_[next + 1] > wordStart_[next];
+    last.place = (nextHasSounds && list_->boundJunction(w)) ? kLastInWord | kJoinedToNext : kLastInWord;
+    first.place |= kFirstInWord;
 }
 
 }  // namespace nerq::transcription

@@ -97,7 +97,7 @@ private:
         unsigned char place;
     };
     bool has(std::size_t i, Place p) const { return (entries_[i].place & p) != 0; }
-    void markPlaces();
+    void markEnds(std::size_t w, Entry& first, Entry& last) const;
 
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
