@@ -14,6 +14,7 @@ void PhraseSounds::rebuild(TWordList& list) {
     }
     wordStart_.back() = count;
     entries_.resize(count);
+    size_ = count;
     Entry* entry = entries_.data();
     for (std::uint32_t w = 0; w < list.words.size(); ++w) {
         Entry* const first = entry;

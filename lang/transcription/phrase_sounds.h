@@ -26,7 +26,7 @@ public:
     void rebuild(TWordList& list);
     TWordList& list() const { return *list_; }
 
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return size_; }
     TPhonem& sound(std::size_t i) const { return *entries_[i].sound; }
     TSyllable& syllable(std::size_t i) const { return *entries_[i].syllable; }
     TWord& word(std::size_t i) const { return list_->words[entries_[i].word]; }
@@ -101,6 +101,7 @@ private:
 
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
+    std::size_t size_ = 0;  // entries_.size(), kept at hand: asked for at every neighbour
     std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
     SoundMarks marks_;
 };
