@@ -70,20 +70,13 @@ void markBoundaries(std::string_view s, std::vector<Boundary>& boundaries) {
 // Then each automatic boundary moves right over a consonant cluster that closes its
 // syllable, but never over the next boundary (it stays before it). Where the boundaries end up
 // goes to `placed`, from the last to the first.
-void closeSyllables(std::string_view s, std::vector<Boundary>& boundaries, std::vector<std::size_t>& placed) {
+void closeSyllables(std::string_view s, const std::vector<Boundary>& boundaries, std::vector<std::size_t>& placed) {
     placed.clear();
     std::size_t nextBoundary = s.size() + 1;
     for (std::size_t k = s.size() + 1; k-- > 0;) {
         if (boundaries[k] == Boundary::kNone) continue;
-        std::size_t at = k;
-        if (boundaries[k] == Boundary::kAutomatic) {
-            at = closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k);
-            if (at != k) {
-                boundaries[k] = Boundary::kNone;
-                boundaries[at] = Boundary::kAutomatic;
-            }
-        }
-        placed.push_back(at);
+        const bool movable = boundaries[k] == Boundary::kAutomatic;
+        placed.push_back(movable ? closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k) : k);
         nextBoundary = k;
     }
 }
