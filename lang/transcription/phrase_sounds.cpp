@@ -22,7 +22,8 @@ void PhraseSounds::rebuild(TWordList& list) {
         for (std::uint32_t s = 0; s < syllables.size(); ++s) {
             TSyllable& syllable = syllables[s];
             const auto size = std::uint32_t(syllable.sounds.size());
-            for (std::uint32_t p = 0; p < size; ++p) *entry++ = {&syllable.sounds[p], &syllable, w, s, p, kJoinedToNext};
+            for (std::uint32_t p = 0; p < size; ++p)
+                *entry++ = {&syllable.sounds[p], &syllable, w, s, p, kJoinedToNext};
         }
         if (entry != first) markEnds(w, *first, entry[-1]);
     }

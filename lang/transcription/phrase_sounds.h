@@ -101,7 +101,7 @@ private:
 
     TWordList* list_ = nullptr;
     std::vector<Entry> entries_;
-    std::size_t size_ = 0;  // entries_.size(), kept at hand: asked for at every neighbour
+    std::size_t size_ = 0;                // entries_.size(), kept at hand: asked for at every neighbour
     std::vector<std::size_t> wordStart_;  // first entry of each word; one more at the end
     SoundMarks marks_;
 };

@@ -78,9 +78,9 @@ TEST(PhraseSounds, NeighboursAcrossSyllablesAndBoundWords) {
     TWordList list = listOf({{{1}, kBoundToNext}, {{1, 2, 2}}, {{3, 1}}, {{2}, kBoundToPrevious}, {{1}}});
     const PhraseSounds view(list);
     expectNeighbours(list, view);
-    EXPECT_EQ(view.nextBound(0), 1u);      // the proclitic runs on into its word
-    EXPECT_EQ(view.nextBound(5), npos);    // a free junction stops
-    EXPECT_EQ(view.nextBound(9), 10u);     // the enclitic is joined to the word before it
+    EXPECT_EQ(view.nextBound(0), 1u);    // the proclitic runs on into its word
+    EXPECT_EQ(view.nextBound(5), npos);  // a free junction stops
+    EXPECT_EQ(view.nextBound(9), 10u);   // the enclitic is joined to the word before it
     EXPECT_EQ(view.nextBound(11), npos);
 }
 

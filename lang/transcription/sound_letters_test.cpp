@@ -46,8 +46,8 @@ TEST(SoundLetters, MergesAsAffricatesAndGeminatesDo) {
 }
 
 TEST(SoundLetters, LongRunsKeepTheirCountAndTheirStart) {
-    for (const std::size_t length : {SoundLetters::kKept - 1, SoundLetters::kKept, SoundLetters::kKept + 1,
-                                     3 * SoundLetters::kKept}) {
+    for (const std::size_t length :
+         {SoundLetters::kKept - 1, SoundLetters::kKept, SoundLetters::kKept + 1, 3 * SoundLetters::kKept}) {
         Built appended{SoundLetters('a'), "a"};
         Built prepended{SoundLetters('a'), "a"};
         for (std::size_t k = 1; k < length; ++k) {

@@ -13,8 +13,7 @@ bool spelled(const TPhonem& sound, std::string_view letters) {
 }
 
 bool spelledOneOf(const TPhonem& sound, std::string_view letters) {
-    return sound.letters.size() == 1 &&
-           letters.find(text::cyrLower(sound.letters.front())) != std::string_view::npos;
+    return sound.letters.size() == 1 && letters.find(text::cyrLower(sound.letters.front())) != std::string_view::npos;
 }
 
 }  // namespace nerq::transcription

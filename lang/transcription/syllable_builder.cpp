@@ -55,8 +55,7 @@ private:
         }
         if (c == '\x40' && i_ + 1 < text_.size() && isDigit(text_[i_ + 1])) return highlight(text_[++i_]);
         if (c == '(' && i_ + 1 < text_.size() && text_[i_ + 1] == ':') return optionallyLong();
-        if (c >= '0' && c <= '2' && !current_.sounds.empty() &&
-            text::isVowel(current_.sounds.back().letters.front())) {
+        if (c >= '0' && c <= '2' && !current_.sounds.empty() && text::isVowel(current_.sounds.back().letters.front())) {
             current_.forcedDegree = forcedDegreeOf(c);
             return;
         }
