@@ -42,25 +42,31 @@ std::size_t afterVowel(std::string_view s, std::size_t i) {
     return p;
 }
 
-enum class Boundary : unsigned char { kNone, kAutomatic, kFixed };
+// A boundary before byte `at` of the token; an automatic one may still move right.
+struct Boundary {
+    std::size_t at;
+    bool automatic;
+};
 
-// From the end: a boundary after every vowel but the last, fixed boundaries
-// after 0xA4 and before "%" and "$". A vowel before a "%" or "$" gets no boundary of its own.
-// boundaries[k] stands before byte k of the token.
+// From the end: a boundary after every vowel but the last, fixed boundaries after 0xA4 and
+// before "%" and "$". A vowel before a "%" or "$" gets no boundary of its own. The scan from
+// the end finds them from the last to the first (a byte's boundary lies at most three bytes
+// after it, never past one found before), so a boundary already there is the last one found.
 void markBoundaries(std::string_view s, std::vector<Boundary>& boundaries) {
-    boundaries.assign(s.size() + 1, Boundary::kNone);
+    boundaries.clear();
+    const auto isNew = [&](std::size_t at) { return boundaries.empty() || boundaries.back().at != at; };
     bool seenVowel = false;
     bool manual = false;
     for (std::size_t i = s.size(); i-- > 0;) {
         const char c = s[i];
         if (c == kSyllabicMark) {
-            boundaries[i + 1] = Boundary::kFixed;
+            if (isNew(i + 1)) boundaries.push_back({i + 1, false});
         } else if (c == '%' || c == '$') {
-            boundaries[i] = Boundary::kFixed;
+            boundaries.push_back({i, false});
             manual = true;
         } else if (text::isVowel(c)) {
-            Boundary& after = boundaries[afterVowel(s, i)];
-            if (seenVowel && !manual && after == Boundary::kNone) after = Boundary::kAutomatic;
+            const std::size_t after = afterVowel(s, i);
+            if (seenVowel && !manual && isNew(after)) boundaries.push_back({after, true});
             seenVowel = true;
             manual = false;
         }
@@ -73,11 +79,10 @@ void markBoundaries(std::string_view s, std::vector<Boundary>& boundaries) {
 void closeSyllables(std::string_view s, const std::vector<Boundary>& boundaries, std::vector<std::size_t>& placed) {
     placed.clear();
     std::size_t nextBoundary = s.size() + 1;
-    for (std::size_t k = s.size() + 1; k-- > 0;) {
-        if (boundaries[k] == Boundary::kNone) continue;
-        const bool movable = boundaries[k] == Boundary::kAutomatic;
-        placed.push_back(movable ? closedSyllableEnd(s.substr(0, std::min(nextBoundary, s.size())), k) : k);
-        nextBoundary = k;
+    for (const Boundary& b : boundaries) {
+        const std::string_view before = s.substr(0, std::min(nextBoundary, s.size()));
+        placed.push_back(b.automatic ? closedSyllableEnd(before, b.at) : b.at);
+        nextBoundary = b.at;
     }
 }
 
