@@ -8,6 +8,7 @@
 #include "audio/mpg123_converter.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
+#include "platform/watch/watch_test_util.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -284,6 +285,7 @@ TEST(TWaverFiles, AFileThatVanishesWhilePlayingSoundsAsSilence) {
     const std::string file = rig.folder.write("gone.wav", wavFile(1, 22050, 16, pattern(3 * 73728 + 12544)));
     ASSERT_TRUE(rig.waver.PlayFile(file, 0));  // two parts at the device, the third read ahead
     std::remove(file.c_str());
+    platform::testing::letTheWatchNotice();  // the file is kept open until the watch sees it go
     rig.playOut();
     const std::vector<Bytes> writes = rig.device.writes();
     EXPECT_EQ(sizes(writes), (Sizes{73728, 73728, 73728, 12544}));
