@@ -3,13 +3,13 @@
 // sends it one-word batches over the bus. Run it with run_vokara_bench.sh, which gives it a
 // private bus of its own.
 //
-// The engine answers an execute request after carrying the batch out, and the batch hands the
-// first buffer to the device before it ends: so the round trip of the request is an upper
-// bound of the time from the Execute call to the first buffer at the device.
+// A batch that only speaks is answered first and carried out right after the answer; its
+// "queued" notification goes out once the first buffer is at the device. So besides the round
+// trip of the request, the time from the Execute call to the arrival of "queued" is measured:
+// an upper bound of the time to the first buffer at the device.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,6 +33,7 @@ const std::string kOneWordBatch = "[H 4242]\r\n\xE4\xE0\r\n";
 struct Notifications {
     std::int64_t queued = 0;
     std::int64_t finished = 0;
+    std::chrono::steady_clock::time_point lastQueued;
 };
 
 Notifications& notifications() {
@@ -56,10 +57,22 @@ bool waitFor(Condition done, std::chrono::milliseconds limit = std::chrono::seco
     return done();
 }
 
+double median(std::vector<double>& values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double p99(std::vector<double>& values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * 99 / 100];
+}
+
 void ExecuteOneWordBatch(benchmark::State& state) {
     std::vector<double> micros;
+    std::vector<double> queuedMicros;
     for (auto _ : state) {
         const std::int64_t finishedBefore = notifications().finished;
+        const std::int64_t queuedBefore = notifications().queued;
         const auto start = std::chrono::steady_clock::now();
         const auto result = engine().executeAndWait(kOneWordBatch);
         const auto end = std::chrono::steady_clock::now();
@@ -74,11 +87,17 @@ void ExecuteOneWordBatch(benchmark::State& state) {
             state.SkipWithError("the engine did not report the end of the sound");
             break;
         }
+        if (notifications().queued != queuedBefore + 1) {
+            state.SkipWithError("not exactly one \"queued\" notification for the batch");
+            break;
+        }
+        queuedMicros.push_back(std::chrono::duration<double, std::micro>(notifications().lastQueued - start).count());
     }
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    if (micros.empty() || queuedMicros.empty()) return;
+    state.counters["median_us"] = median(micros);
+    state.counters["p99_us"] = p99(micros);
+    state.counters["queued_median_us"] = median(queuedMicros);
+    state.counters["queued_p99_us"] = p99(queuedMicros);
 }
 BENCHMARK(ExecuteOneWordBatch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -175,7 +194,10 @@ int main(int argc, char** argv) {
     const HostWindow viewer(
         [](const WindowMessage& message) {
             if (message.name == "WM_COMMAND" && message.wParam == 3000) {
-                notifications().queued += message.lParam == 1;
+                if (message.lParam == 1) {
+                    ++notifications().queued;
+                    notifications().lastQueued = std::chrono::steady_clock::now();
+                }
                 notifications().finished += message.lParam == 2;
             }
             return std::int64_t{0};
