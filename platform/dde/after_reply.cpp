@@ -1,5 +1,6 @@
 #include "platform/dde/after_reply.h"
 
+#include <QThread>
 #include <utility>
 
 namespace nerq::dde {
@@ -20,6 +21,7 @@ ServedCallScope::ServedCallScope() : outer_(std::exchange(servedCallWork, &work_
 ServedCallScope::~ServedCallScope() { servedCallWork = outer_; }
 
 void ServedCallScope::finish() {
+    if (!work_.empty()) QThread::yieldCurrentThread();
     for (std::size_t i = 0; i < work_.size(); ++i) std::exchange(work_[i], {})();
     work_.clear();
 }
