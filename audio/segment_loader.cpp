@@ -13,6 +13,8 @@ namespace {
 // they are decoded; the rest is decoded while they play.
 constexpr std::int64_t kFirstCodedPartBytes = 2048;
 
+char silenceByte(int bits) { return bits == 8 ? char(128) : 0; }
+
 struct LoadResult {
     std::int64_t inputUsed = 0;
     std::int64_t decoded = 0;
@@ -37,8 +39,8 @@ LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse, SoundFileRea
         result = {used > 0 ? used : seg.length, std::int64_t(seg.data.size()), decoded && !seg.data.empty()};
     } else {
         // A file cut short while playing: what is missing sounds as silence.
-        seg.data = silenceBytes(seg.length, seg.bits);
-        std::copy(fileBytes->begin(), fileBytes->end(), seg.data.begin());
+        seg.data = std::move(*fileBytes);
+        seg.data.resize(std::size_t(seg.length), silenceByte(seg.bits));
     }
     seg.kind = SegKind::Memory;
     seg.fileName.clear();
@@ -69,7 +71,7 @@ bool loadPartInFront(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, Sou
 
 }  // namespace
 
-Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), bits == 8 ? char(128) : 0); }
+Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), silenceByte(bits)); }
 
 void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, SoundFileReader& files) {
     TPlaySeg& rest = queue.front();
