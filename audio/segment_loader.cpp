@@ -1,12 +1,9 @@
 #include "audio/segment_loader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <optional>
 
 #include "audio/codec_help.h"
-#include "common/stream/regular_file.h"
 #include "common/text/nerq_error.h"
 
 namespace nerq::audio {
@@ -16,28 +13,13 @@ namespace {
 // they are decoded; the rest is decoded while they play.
 constexpr std::int64_t kFirstCodedPartBytes = 2048;
 
+char silenceByte(int bits) { return bits == 8 ? char(128) : 0; }
+
 struct LoadResult {
     std::int64_t inputUsed = 0;
     std::int64_t decoded = 0;
     bool decodedSound = false;  // the codec gave sound of its own (not the fallback, not nothing)
 };
-
-// Reads up to `length` bytes at `offset`; nothing when the file cannot be opened.
-std::optional<Bytes> readPart(const std::string& fileName, std::int64_t offset, std::int64_t length) {
-    int error = 0;
-    const int fd = stream::openRegularFile(fileName, error);
-    if (fd < 0) return std::nullopt;
-    Bytes data(static_cast<size_t>(length));
-    std::int64_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(fd, data.data() + got, size_t(length - got), off_t(offset + got));
-        if (n <= 0) break;
-        got += n;
-    }
-    ::close(fd);
-    data.resize(size_t(got));
-    return data;
-}
 
 void switchCodec(const TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
     if (codecInUse) codecInUse->Close();
@@ -45,9 +27,9 @@ void switchCodec(const TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
     if (seg.codec && (!seg.codec->Ready() || !seg.codec->Open())) throw NerqError(CodecHelpText(seg.codec.get()));
 }
 
-LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
+LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse, SoundFileReader& files) {
     if (seg.first) switchCodec(seg, codecInUse);
-    std::optional<Bytes> fileBytes = readPart(seg.fileName, seg.fileOffset, seg.length);
+    std::optional<Bytes> fileBytes = files.read(seg.fileName, seg.fileOffset, seg.length);
     LoadResult result{seg.length, seg.length};
     if (!fileBytes) {
         seg.data = silenceBytes(seg.length, seg.bits);
@@ -57,8 +39,8 @@ LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
         result = {used > 0 ? used : seg.length, std::int64_t(seg.data.size()), decoded && !seg.data.empty()};
     } else {
         // A file cut short while playing: what is missing sounds as silence.
-        seg.data = silenceBytes(seg.length, seg.bits);
-        std::copy(fileBytes->begin(), fileBytes->end(), seg.data.begin());
+        seg.data = std::move(*fileBytes);
+        seg.data.resize(std::size_t(seg.length), silenceByte(seg.bits));
     }
     seg.kind = SegKind::Memory;
     seg.fileName.clear();
@@ -70,12 +52,12 @@ LoadResult load(TPlaySeg& seg, std::shared_ptr<TCodec>& codecInUse) {
 // the rest. A quick start is kept only when those bytes gave sound of their own; otherwise
 // (a long tag before the first frame, a first part all decoder delay) nothing changes and the
 // caller loads a full part, whose first decode starts the codec afresh.
-bool loadPartInFront(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, std::int64_t length,
-                     bool quickStart) {
+bool loadPartInFront(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, SoundFileReader& files,
+                     std::int64_t length, bool quickStart) {
     TPlaySeg& rest = queue.front();
     TPlaySeg part = rest;
     part.length = length;
-    const LoadResult loaded = load(part, codecInUse);
+    const LoadResult loaded = load(part, codecInUse, files);
     if (quickStart && !loaded.decodedSound) return false;
     rest.first = false;
     rest.fileOffset += loaded.inputUsed;
@@ -89,17 +71,17 @@ bool loadPartInFront(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, std
 
 }  // namespace
 
-Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), bits == 8 ? char(128) : 0); }
+Bytes silenceBytes(std::int64_t length, int bits) { return Bytes(size_t(length), silenceByte(bits)); }
 
-void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse) {
+void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, SoundFileReader& files) {
     TPlaySeg& rest = queue.front();
     const bool quickStart = rest.codec && rest.first && rest.length > kFirstCodedPartBytes;
-    if (quickStart && loadPartInFront(queue, codecInUse, kFirstCodedPartBytes, true)) return;
+    if (quickStart && loadPartInFront(queue, codecInUse, files, kFirstCodedPartBytes, true)) return;
     if (rest.length <= kMaxBufferBytes) {
-        load(rest, codecInUse);
+        load(rest, codecInUse, files);
         return;
     }
-    loadPartInFront(queue, codecInUse, kMaxBufferBytes, false);
+    loadPartInFront(queue, codecInUse, files, kMaxBufferBytes, false);
 }
 
 }  // namespace nerq::audio

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/play_queue.h"
+#include "audio/sound_file_reader.h"
 
 namespace nerq::audio {
 
@@ -18,7 +19,7 @@ constexpr std::int64_t kMaxBufferBytes = 0x12000;
 // what was decoded (and which is dropped when that limit is used up). A file that cannot be read
 // gives silence. At the first part of a sound the codec in use is closed and replaced by the
 // sound's; a codec that is not ready or cannot open raises NerqError with the codec help text.
-void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse);
+void loadFrontPart(TPlayQueue& queue, std::shared_ptr<TCodec>& codecInUse, SoundFileReader& files);
 
 // Fills a silence of the segment's length: 128 for 8-bit, 0 for 16-bit sound.
 Bytes silenceBytes(std::int64_t length, int bits);

@@ -131,14 +131,14 @@ bool TWaver::playFront() {
         return true;
     }
     // Two buffers out, or a new format waiting for the device to run empty: load ahead.
-    if (head.kind == SegKind::FilePart) loadFrontPart(queue_, codecInUse_);
+    if (head.kind == SegKind::FilePart) loadFrontPart(queue_, codecInUse_, soundFiles_);
     return false;
 }
 
 void TWaver::prepareFront() {
     TPlaySeg& head = queue_.front();
     if (head.kind == SegKind::FilePart) {
-        loadFrontPart(queue_, codecInUse_);
+        loadFrontPart(queue_, codecInUse_, soundFiles_);
     } else if (head.kind == SegKind::Silence) {
         if (head.length > kMaxBufferBytes) {
             TPlaySeg piece = head;
@@ -198,7 +198,7 @@ void TWaver::appendFileBytes(const TPlaySeg& seg) {
     scratch.front().codec.reset();
     std::shared_ptr<TCodec> noCodec;
     while (!scratch.empty()) {
-        loadFrontPart(scratch, noCodec);
+        loadFrontPart(scratch, noCodec, soundFiles_);
         const Bytes& bytes = scratch.front().data;
         noteBuilt(builder_.append(bytes.data(), bytes.size()));
         scratch.removeFront();

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "audio/play_queue.h"
+#include "audio/sound_file_reader.h"
 #include "audio/wav_builder.h"
 #include "audio/wave_device.h"
 #include "platform/loop/event_loop.h"
@@ -144,6 +145,7 @@ private:
     TPlayQueue queue_;
     int lastTag_ = -1;
     std::shared_ptr<TCodec> codecInUse_;
+    SoundFileReader soundFiles_;
     bool openPending_ = false;
     bool deviceFailed_ = false;
 };

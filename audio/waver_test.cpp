@@ -8,6 +8,7 @@
 #include "audio/mpg123_converter.h"
 #include "common/text/codepage.h"
 #include "common/text/nerq_error.h"
+#include "platform/watch/watch_test_util.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -279,11 +280,26 @@ TEST(TWaverFiles, AWavFileWithoutSoundQueuesNothing) {
     EXPECT_TRUE(rig.device.calls.empty());
 }
 
+// A part that reaches past the end of its file (a file cut short) plays what the file holds and
+// silence for the rest: 128 in 8-bit sound, 0 in 16-bit sound.
+TEST(TWaverFiles, APartPastTheEndOfItsFileEndsInSilence) {
+    for (const int bits : {8, 16}) {
+        WaverRig rig;
+        const std::string file = rig.folder.write("kurz.rso", std::string(50, 'A'));
+        ASSERT_TRUE(rig.waver.AddSegment(bits, 1, 0, nullptr, 0, 100, 20, file, 22050));
+        Bytes expected(30, 'A');
+        expected.resize(100, bits == 8 ? char(128) : 0);
+        ASSERT_EQ(rig.device.writes().size(), 1u);
+        EXPECT_EQ(rig.device.writes()[0], expected) << bits;
+    }
+}
+
 TEST(TWaverFiles, AFileThatVanishesWhilePlayingSoundsAsSilence) {
     WaverRig rig;
     const std::string file = rig.folder.write("gone.wav", wavFile(1, 22050, 16, pattern(3 * 73728 + 12544)));
     ASSERT_TRUE(rig.waver.PlayFile(file, 0));  // two parts at the device, the third read ahead
     std::remove(file.c_str());
+    platform::testing::letTheWatchNotice();  // the file is kept open until the watch sees it go
     rig.playOut();
     const std::vector<Bytes> writes = rig.device.writes();
     EXPECT_EQ(sizes(writes), (Sizes{73728, 73728, 73728, 12544}));

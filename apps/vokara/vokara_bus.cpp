@@ -26,8 +26,10 @@ void BusHostNotifier::postPending() {
 
 dde::ConversationHandlers conversationHandlers(speech::engine::SpeechEngine& engine) {
     dde::ConversationHandlers handlers;
+    // A batch that only speaks is carried out right after the answer: the viewer waits for the
+    // answer alone, and hears the sound and gets the notifications as before.
     handlers.execute = [&engine](const std::string& batch) {
-        engine.executeBatch(batch);
+        engine.executeBatch(batch, dde::runAfterReply);
         return true;
     };
     handlers.poke = [&engine](const std::string& item, const std::string& data) {

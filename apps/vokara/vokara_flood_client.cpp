@@ -8,6 +8,7 @@
 // Prints the figures measured; exit status 0 when all holds.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -29,10 +30,12 @@ std::string batch(std::int64_t hostId, int index) {
     return "[H " + std::to_string(hostId) + "]\r\n:n" + std::to_string(kFirstTag + index) + "_\xE4\xE0";  // да
 }
 
+// Sleeps while nothing arrives: a client that polled would take a core from the engine.
 bool spinUntil(const std::function<bool()>& done, qint64 limitMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(int(limitMs));
+    while (!done() && deadline.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
 }
 

@@ -87,9 +87,9 @@ VokaraWindow::VokaraWindow(const std::string& commandLine)
     statusBar()->addWidget(statusPanel);
     buildMenu();
     new QShortcut(QKeySequence(Qt::Key_F3), this, [this] { toggleViewMenu(); });
-    loadSettings();
     commands_ = std::make_unique<ProtocolPane>(memo1_, true);
     spoken_ = std::make_unique<ProtocolPane>(memo2_, false);
+    loadSettings();
     protocolTimer_.setSingleShot(true);
     connect(&protocolTimer_, &QTimer::timeout, this, [this] { updateProtocols(); });
     memo1_->appendPlainText(QString::fromUtf8(commandLine.c_str()));
@@ -185,6 +185,7 @@ void VokaraWindow::applyLayout() {
     panel2_->setVisible(panelHeight > 0);
     const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     resize(width(), chrome + kTopPanelHeight + panelHeight);
+    showPendingProtocols();
 }
 
 void VokaraWindow::toggleTestBar() {
@@ -292,12 +293,19 @@ void VokaraWindow::clearSpokenWords() {
 }
 
 // The update runs from the event loop, so after the reply to the call that changed the
-// protocol; and no sooner than 50 ms after the last one.
+// protocol; and no sooner than 50 ms after the last one. Panes nobody can see are not laid out
+// at all: the changes wait until they are shown.
 void VokaraWindow::protocolChanged() {
-    if (protocolTimer_.isActive()) return;
+    if (protocolTimer_.isActive() || !protocolsSeen()) return;
     constexpr qint64 kMinInterval = 50;
     const qint64 since = sinceProtocolUpdate_.isValid() ? sinceProtocolUpdate_.elapsed() : kMinInterval;
     protocolTimer_.start(int(std::max<qint64>(0, kMinInterval - since)));
+}
+
+bool VokaraWindow::protocolsSeen() const { return splitter_->isVisible() && !isMinimized(); }
+
+void VokaraWindow::showPendingProtocols() {
+    if (protocolsSeen() && (commands_->hasPending() || spoken_->hasPending())) protocolChanged();
 }
 
 void VokaraWindow::updateProtocols() {
@@ -331,6 +339,16 @@ void VokaraWindow::startQuitTimer() {
 }
 
 void VokaraWindow::closeProgram() { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+
+void VokaraWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    showPendingProtocols();
+}
+
+void VokaraWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) showPendingProtocols();
+}
 
 void VokaraWindow::closeEvent(QCloseEvent* event) {
     storeSettings();

@@ -71,7 +71,8 @@ public:
     void closeProgram() override;
 
     // The protocols are shown after the call that changed them has been answered, at most every
-    // 50 ms; this shows what is pending now.
+    // 50 ms, and only while they can be seen (shown, window not minimised); this shows what is
+    // pending now.
     void updateProtocols();
 
     // For tests and the screenshot: the parts as they stand.
@@ -88,6 +89,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +107,8 @@ private:
     void runTypedLine();
     void openChosenDictionary();
     void protocolChanged();
+    bool protocolsSeen() const;
+    void showPendingProtocols();
 
     std::shared_ptr<widgets::QueuedMessageSink> boxes_;
     speech::engine::SpeechEngine* engine_ = nullptr;

@@ -82,6 +82,9 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
 // afterwards, from the event loop, all of them and in order.
 TEST_F(Window, ProtocolChangesAreShownLaterFromTheEventLoop) {
     VokaraWindow w("vokara");
+    w.protocolAction()->trigger();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (int i = 0; i < 3; ++i) w.addCommandLine("Zeile " + std::to_string(i));
     w.clearSpokenWords();
     w.addSpokenWords({"a", "b"});
@@ -94,6 +97,41 @@ TEST_F(Window, ProtocolChangesAreShownLaterFromTheEventLoop) {
     w.addCommandLine("neu");
     for (int i = 0; i < 500 && w.commandProtocol()->toPlainText() != "neu"; ++i) QTest::qWait(10);
     EXPECT_EQ(w.commandProtocol()->toPlainText(), "neu");
+}
+
+// Protocols nobody can see are not laid out: their changes wait, and appear in full once the
+// protocol is shown, the window is shown or it is no longer minimised.
+TEST_F(Window, HiddenProtocolsShowTheirChangesWhenTheyAppear) {
+    const auto waitFor = [](QPlainTextEdit* box, const QString& text) {
+        for (int i = 0; i < 500 && box->toPlainText() != text; ++i) QTest::qWait(10);
+        return box->toPlainText();
+    };
+    VokaraWindow w("vokara");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.addCommandLine("verborgen");
+    w.addSpokenWords({"a"});
+    QTest::qWait(100);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "vokara");
+    w.protocolAction()->trigger();
+    EXPECT_EQ(waitFor(w.commandProtocol(), "vokara\nverborgen"), "vokara\nverborgen");
+    EXPECT_EQ(w.spokenProtocol()->toPlainText(), "a");
+
+    w.hide();
+    w.clearCommandLines();
+    w.addCommandLine("beim Zeigen");
+    QTest::qWait(100);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "vokara\nverborgen");
+    EXPECT_EQ(w.commandLineCount(), 1u);
+    w.show();
+    EXPECT_EQ(waitFor(w.commandProtocol(), "beim Zeigen"), "beim Zeigen");
+
+    w.showMinimized();
+    w.addCommandLine("wieder da");
+    QTest::qWait(100);
+    EXPECT_EQ(w.commandProtocol()->toPlainText(), "beim Zeigen");
+    w.showNormal();
+    EXPECT_EQ(waitFor(w.commandProtocol(), "beim Zeigen\nwieder da"), "beim Zeigen\nwieder da");
 }
 
 // Without a dictionary the window offers to open one; the chosen file is not opened without an

@@ -3,18 +3,20 @@
 // sends it one-word batches over the bus. Run it with run_vokara_bench.sh, which gives it a
 // private bus of its own.
 //
-// The engine answers an execute request after carrying the batch out, and the batch hands the
-// first buffer to the device before it ends: so the round trip of the request is an upper
-// bound of the time from the Execute call to the first buffer at the device.
+// A batch that only speaks is answered first and carried out right after the answer; its
+// "queued" notification goes out once the first buffer is at the device. So besides the round
+// trip of the request, the time from the Execute call to the arrival of "queued" is measured:
+// an upper bound of the time to the first buffer at the device.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "platform/dde/conversation_client.h"
@@ -31,6 +33,7 @@ const std::string kOneWordBatch = "[H 4242]\r\n\xE4\xE0\r\n";
 struct Notifications {
     std::int64_t queued = 0;
     std::int64_t finished = 0;
+    std::chrono::steady_clock::time_point lastQueued;
 };
 
 Notifications& notifications() {
@@ -43,19 +46,33 @@ const ConversationClient& engine() {
     return client;
 }
 
-// Runs the event loop until `done` holds or ten seconds have passed.
+// Runs the event loop until `done` holds or the time is up. It sleeps while nothing arrives:
+// a client that polled would take a core from the engine it measures.
 template <class Condition>
-bool waitFor(Condition done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+bool waitFor(Condition done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(limit);
+    while (!done() && deadline.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
+}
+
+double median(std::vector<double>& values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double p99(std::vector<double>& values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() * 99 / 100];
 }
 
 void ExecuteOneWordBatch(benchmark::State& state) {
     std::vector<double> micros;
+    std::vector<double> queuedMicros;
     for (auto _ : state) {
         const std::int64_t finishedBefore = notifications().finished;
+        const std::int64_t queuedBefore = notifications().queued;
         const auto start = std::chrono::steady_clock::now();
         const auto result = engine().executeAndWait(kOneWordBatch);
         const auto end = std::chrono::steady_clock::now();
@@ -70,18 +87,25 @@ void ExecuteOneWordBatch(benchmark::State& state) {
             state.SkipWithError("the engine did not report the end of the sound");
             break;
         }
+        if (notifications().queued != queuedBefore + 1) {
+            state.SkipWithError("not exactly one \"queued\" notification for the batch");
+            break;
+        }
+        queuedMicros.push_back(std::chrono::duration<double, std::micro>(notifications().lastQueued - start).count());
     }
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    if (micros.empty() || queuedMicros.empty()) return;
+    state.counters["median_us"] = median(micros);
+    state.counters["p99_us"] = p99(micros);
+    state.counters["queued_median_us"] = median(queuedMicros);
+    state.counters["queued_p99_us"] = p99(queuedMicros);
 }
 BENCHMARK(ExecuteOneWordBatch)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Batches one after the other, each waiting for its answer as the viewer does; the time runs
-// until every "queued" notification has arrived. replies_per_s counts the answers alone, while
-// the notifications are still on their way.
-void SustainedBatches(benchmark::State& state) {
+// Batches one after the other, each waiting for its answer before the next is sent: the rate of
+// such a sender is bounded by the bare round trip of the bus, whatever the engine costs. The
+// time runs until every "queued" notification has arrived; replies_per_s counts the answers
+// alone, while the notifications are still on their way.
+void WaitingSenderBatches(benchmark::State& state) {
     const std::int64_t burst = state.range(0);
     std::int64_t lost = 0;
     double burstSeconds = 0;
@@ -100,7 +124,60 @@ void SustainedBatches(benchmark::State& state) {
     state.counters["lost"] = double(lost);
     state.counters["replies_per_s"] = double(burst * std::int64_t(state.iterations())) / burstSeconds;
 }
-BENCHMARK(SustainedBatches)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WaitingSenderBatches)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The batches of one burst of a sender that does not wait. Shared with the reply callbacks, so
+// that a reply arriving after the burst was given up finds it still there.
+struct Burst {
+    std::int64_t batches = 0;
+    std::int64_t sent = 0;
+    std::int64_t answered = 0;
+    std::int64_t refused = 0;
+};
+
+// Sends the next batch of the burst; its reply sends the one after, until all are sent.
+void sendNext(const std::shared_ptr<Burst>& burst) {
+    ++burst->sent;
+    engine().execute(kOneWordBatch, [burst](CallResult<bool> result) {
+        ++burst->answered;
+        burst->refused += !result.ok() || !result.value;
+        if (burst->sent < burst->batches) sendNext(burst);
+    });
+}
+
+// A sender that does not wait, as the viewer's asynchronous calls go: it keeps `in_flight`
+// batches on their way, sends the next as each reply comes, and checks every reply. The time
+// runs until the last reply and the last "queued" notification have arrived; a batch that was
+// refused or whose "queued" never came counts as lost.
+void SustainedBatches(benchmark::State& state) {
+    const std::int64_t batches = state.range(0);
+    const std::int64_t inFlight = state.range(1);
+    std::int64_t lost = 0;
+    for (auto _ : state) {
+        const std::int64_t queuedBefore = notifications().queued;
+        const auto burst = std::make_shared<Burst>();
+        burst->batches = batches;
+        while (burst->sent < std::min(batches, inFlight)) sendNext(burst);
+        const auto queued = [&] { return notifications().queued - queuedBefore; };
+        const bool complete =
+            waitFor([&] { return burst->answered == batches && queued() >= batches; }, std::chrono::minutes(1));
+        lost += std::max(burst->refused, batches - queued());
+        if (!complete) {
+            state.SkipWithError("replies or notifications missing after a minute");
+            break;
+        }
+    }
+    state.counters["batches_per_s"] =
+        benchmark::Counter(double(batches * std::int64_t(state.iterations())), benchmark::Counter::kIsRate);
+    state.counters["lost"] = double(lost);
+}
+BENCHMARK(SustainedBatches)
+    ->ArgNames({"batches", "in_flight"})
+    ->Args({10000, 4})
+    ->Args({10000, 32})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 bool waitForEngine() {
     for (int attempt = 0; attempt < 200; ++attempt) {
@@ -117,7 +194,10 @@ int main(int argc, char** argv) {
     const HostWindow viewer(
         [](const WindowMessage& message) {
             if (message.name == "WM_COMMAND" && message.wParam == 3000) {
-                notifications().queued += message.lParam == 1;
+                if (message.lParam == 1) {
+                    ++notifications().queued;
+                    notifications().lastQueued = std::chrono::steady_clock::now();
+                }
                 notifications().finished += message.lParam == 2;
             }
             return std::int64_t{0};

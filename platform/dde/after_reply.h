@@ -20,6 +20,9 @@ public:
     ServedCallScope& operator=(const ServedCallScope&) = delete;
 
     // Call after replying: runs the work left by the call, including what that work adds.
+    // The answer travels through Qt's bus thread; when work follows a call that came after a
+    // pause, this thread first gives the processor up once, so that the bus thread (often woken
+    // on this very processor) sends the answer before the work instead of after it.
     void finish();
 
 private:

@@ -1,6 +1,8 @@
 #include "speech/engine/speech_engine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "common/env/course_file.h"
 #include "common/text/codepage.h"
@@ -62,6 +64,12 @@ std::vector<std::string> batchLines(const std::string& batch) {
     return lines;
 }
 
+bool onlySpeaks(const std::vector<std::string>& lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line[0] != '[' || (line.size() > 2 && (line[1] == 'H' || line[1] == '|'));
+    });
+}
+
 SpeechEngine::SpeechEngine(TPronDict& dictionary, audio::TWaver& waver, Ports ports)
     : dictionary_(dictionary), waver_(waver), ports_(ports) {
     dictionary_.setWaver(&waver_);
@@ -84,7 +92,7 @@ bool SpeechEngine::openStartDictionary(const std::string& name) {
     return false;
 }
 
-void SpeechEngine::executeBatch(const std::string& batch) {
+void SpeechEngine::executeBatch(const std::string& batch, const AfterAnswer& afterAnswer) {
     EngineWindow& window = ports_.window;
     if (window.commandLineCount() > kMaxCommandLinesKept) window.clearCommandLines();
     if (!window.shiftHeld()) window.clearSpokenWords();
@@ -92,8 +100,15 @@ void SpeechEngine::executeBatch(const std::string& batch) {
     SpeechState& state = dictionary_.speechState();
     state = SpeechState{};
     lastPostedTag_ = 0;
+    const auto lines = std::make_shared<const std::vector<std::string>>(limitedLines(batch));
+    const auto run = [this, lines] { runBatchLines(*lines); };
+    if (afterAnswer && onlySpeaks(*lines) && afterAnswer(run)) return;
+    run();
+}
+
+void SpeechEngine::runBatchLines(const std::vector<std::string>& lines) {
     // An error ends the batch; what was queued before it still sounds.
-    showingErrors([&] { runLines(batch); });
+    showingErrors([&] { runLines(lines); });
     // The WAV file gets its header once everything queued has been written to it.
     if (waver_.playing()) finishWavWhenClosed_ = true;
     else waver_.FinishWavFile();
@@ -117,11 +132,11 @@ std::vector<std::string> SpeechEngine::limitedLines(const std::string& batch) {
     return lines;
 }
 
-void SpeechEngine::runLines(const std::string& batch) {
+void SpeechEngine::runLines(const std::vector<std::string>& lines) {
     int speaker = kAnySpeaker;
     speechBytesLeft_ = kMaxSpeechBytesPerBatch;
     speechCut_ = false;
-    for (const std::string& line : limitedLines(batch)) {
+    for (const std::string& line : lines) {
         addToProtocol(line);
         if (line[0] == '[') {
             if (!runCommand(line)) break;

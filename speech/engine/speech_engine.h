@@ -47,8 +47,16 @@ public:
     // not of version 2 and the program must end.
     bool openStartDictionary(const std::string& name);
 
-    // An execute request: lines separated by CR LF (or LF).
-    void executeBatch(const std::string& batch);
+    // Takes work to run once the caller has answered the request being served; false when it
+    // cannot, and the caller then runs the work itself at once.
+    using AfterAnswer = std::function<bool(std::function<void()>)>;
+
+    // An execute request: lines separated by CR LF (or LF). What the last batch left running
+    // (sound, animation, recording) is ended at once. When every line only speaks (speech
+    // strings, "-", [H…], [|…]) and `afterAnswer` takes them, they are carried out right after
+    // the answer: nothing a peer can see before the notifications depends on them, and no
+    // other call comes between.
+    void executeBatch(const std::string& batch, const AfterAnswer& afterAnswer = {});
     // A poke to ITEMSPEAK; itemValue() then holds the reply.
     void poke(const std::string& data);
     const std::string& itemValue() const { return itemValue_; }
@@ -64,7 +72,8 @@ public:
 private:
     void stopEverything();
     std::vector<std::string> limitedLines(const std::string& batch);
-    void runLines(const std::string& batch);
+    void runBatchLines(const std::vector<std::string>& lines);
+    void runLines(const std::vector<std::string>& lines);
     void buildOutputFile(const std::string& name);
     void showingErrors(const std::function<void()>& operation);
     bool runCommand(const std::string& command);
@@ -100,5 +109,9 @@ private:
 
 // The lines of a batch or poke; empty lines are dropped.
 std::vector<std::string> batchLines(const std::string& batch);
+
+// True when the lines only speak: speech strings, "-", and the commands H and | that set what
+// the speaking uses.
+bool onlySpeaks(const std::vector<std::string>& lines);
 
 }  // namespace nerq::speech::engine

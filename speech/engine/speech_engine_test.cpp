@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "audio/audio_test_util.h"
@@ -89,6 +90,53 @@ TEST_F(Engine, OpensADictionarySpeaksAndNotifiesTheHost) {
     EXPECT_EQ(codes(), (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(host.posts[0].first, 42);
     EXPECT_EQ(window.commandLines.size(), 3u);
+}
+
+TEST(OnlySpeaks, SpeechStringsAndTheCommandsTheyUse) {
+    const struct {
+        const char* line;
+        bool speaks;
+    } cases[] = {{"\xE4\xEE\xEC_:P3_\xE4\xE0", true}, {"-", true}, {"[H 42]", true}, {"[|50]", true},
+                 {"[D204 /kurs/RUSSWB??.AIX]", false}, {"[F aus.wav]", false}, {"[P klang.wav]", false},
+                 {"[R p12.wav]", false}, {"[S]", false}, {"[C7 /rec/]", false}, {"[X /rec/p12*.wav]", false},
+                 {"[A*]", false}, {"[]", false}, {"[H", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(onlySpeaks({c.line}), c.speaks) << c.line;
+        EXPECT_EQ(onlySpeaks({"[H 42]", c.line, "-"}), c.speaks) << c.line;
+    }
+}
+
+// Served over the bus, a batch that only speaks is carried out once the call has been answered;
+// the sound of the last batch is stopped at once. Any other batch is carried out before the
+// answer, as is one whose caller cannot wait.
+TEST_F(Engine, ABatchThatOnlySpeaksIsCarriedOutAfterTheAnswer) {
+    std::vector<std::function<void()>> afterAnswer;
+    const SpeechEngine::AfterAnswer takes = [&](std::function<void()> work) {
+        afterAnswer.push_back(std::move(work));
+        return true;
+    };
+    run("[H 42]\r\n[D204 " + dictName + "]\r\n\xE4\xEE\xEC");  // at once: it opens a dictionary
+    ASSERT_EQ(codes(), (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(rig.waver.playing());
+
+    engine.executeBatch(keyFromUtf8("[H 43]\r\nда", 204), takes);
+    EXPECT_FALSE(rig.waver.playing());  // the last sound stopped before the answer
+    EXPECT_TRUE(window.spoken.empty());
+    EXPECT_EQ(engine.hostWindow(), 42);
+    ASSERT_EQ(afterAnswer.size(), 1u);
+    afterAnswer[0]();
+    EXPECT_TRUE(rig.waver.playing());
+    EXPECT_EQ(engine.hostWindow(), 43);
+    EXPECT_EQ(window.spoken, (std::vector<std::string>{"да", "<end>"}));
+    EXPECT_EQ(host.posts.back(), (std::pair<std::int64_t, std::int64_t>{43, 1}));
+
+    engine.executeBatch(keyFromUtf8("[|100]\r\n[S-]\r\nдом", 204), takes);
+    EXPECT_EQ(afterAnswer.size(), 1u);
+    EXPECT_EQ(window.spoken, (std::vector<std::string>{"дом", "<end>"}));
+    EXPECT_EQ(window.shown, (std::vector<bool>{false}));
+
+    engine.executeBatch(keyFromUtf8("да", 204), [](std::function<void()>) { return false; });
+    EXPECT_EQ(window.spoken, (std::vector<std::string>{"да", "<end>"}));
 }
 
 // A dictionary named at start that cannot be used says why; only an old index file speaks of
