@@ -2,8 +2,10 @@
 // text-to-phoneme step alone (espeak_TextToPhonemes, IPA, no synthesis) on the same 100,000
 // generated stressed words, each call one word. Build a Release tree and run:
 //   build/bench/transcription_vs_espeak_phonemes
-// The last line gives our words per second as a multiple of espeak-ng's; the counter
-// allocs_per_word gives the heap allocations of one RussIpa call.
+// Both run in short repetitions interleaved at random, so a passing load spike on a shared
+// machine falls on both alike; the last line gives the median of our words per second as a
+// multiple of espeak-ng's median. The counter allocs_per_word gives the heap allocations of one
+// RussIpa call.
 // With --words N it instead transcribes the first N words once and prints the allocations per
 // word: a fixed amount of work for an instruction count that does not depend on the load:
 //   valgrind --tool=callgrind --toggle-collect='*transcribeEach*' BENCH --words 5000
@@ -77,7 +79,7 @@ void BM_RussIpa(benchmark::State& state) {
     state.counters["allocs_per_word"] =
         static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RussIpa)->MinTime(3);
+BENCHMARK(BM_RussIpa)->MinTime(0.5)->Repetitions(12)->ReportAggregatesOnly(true);
 
 void BM_EspeakTextToPhonemes(benchmark::State& state) {
     static const bool ready = [] {
@@ -96,14 +98,15 @@ void BM_EspeakTextToPhonemes(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EspeakTextToPhonemes)->MinTime(3);
+BENCHMARK(BM_EspeakTextToPhonemes)->MinTime(0.5)->Repetitions(12)->ReportAggregatesOnly(true);
 
-// Prints the usual table, then the ratio of the two rates.
+// Prints the usual table, then the ratio of the two median rates.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             const auto items = run.counters.find("items_per_second");
             if (items != run.counters.end()) rates_[run.run_name.function_name] = items->second;
         }
@@ -142,7 +145,12 @@ int transcribeWords(std::size_t count) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--words") return transcribeWords(std::strtoul(argv[2], nullptr, 10));
-    benchmark::Initialize(&argc, argv);
+    // Interleaving is the default here; a flag given on the command line still wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return 0;
