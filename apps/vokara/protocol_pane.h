@@ -12,7 +12,7 @@ namespace nerq::vokara {
 class ProtocolPane {
 public:
     // keepStart: after an append the box shows the start of the lines, not the end of a long one.
-    ProtocolPane(QPlainTextEdit* box, bool keepStart) : box_(box), keepStart_(keepStart) {}
+    ProtocolPane(QPlainTextEdit* box, bool keepStart);
 
     // One line or several separated by "\n".
     void append(const QString& lines);
@@ -29,6 +29,7 @@ private:
     bool cleared_ = false;
     QString pending_;
     std::size_t pendingLines_ = 0;
+    bool followEnd_ = true;  // the reader has not scrolled away from the newest line
 };
 
 }  // namespace nerq::vokara

@@ -78,6 +78,28 @@ TEST_F(Window, ProtocolsShowCyrillicAndCountTheirLines) {
     EXPECT_EQ(w.commandProtocol()->horizontalScrollBar()->value(), 0);
 }
 
+// Lines that came while the protocol was hidden, and every line after them, are shown with the
+// newest in view, also when a long line has given the box a horizontal scroll bar.
+TEST_F(Window, ProtocolShowsItsNewestLine) {
+    const auto waitForEnd = [](QPlainTextEdit* box, const QString& end) {
+        for (int i = 0; i < 500 && !box->toPlainText().endsWith(end); ++i) QTest::qWait(10);
+    };
+    VokaraWindow w("vokara");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (int i = 0; i < 4; ++i) w.addCommandLine("Zeile " + std::to_string(i) + std::string(200, 'x'));
+    w.protocolAction()->trigger();
+    const QScrollBar* bar = w.commandProtocol()->verticalScrollBar();
+    waitForEnd(w.commandProtocol(), "xxx");
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    for (const char* line : {"neu", "und noch eine"}) {
+        w.addCommandLine(line);
+        waitForEnd(w.commandProtocol(), line);
+        EXPECT_EQ(bar->value(), bar->maximum()) << line;
+    }
+}
+
 // The engine changes the protocols while it answers a call; the boxes show the changes only
 // afterwards, from the event loop, all of them and in order.
 TEST_F(Window, ProtocolChangesAreShownLaterFromTheEventLoop) {
