@@ -71,17 +71,28 @@ struct TPatternList::Candidate {
     }
 };
 
+namespace {
+
+using text::cyr;
+// The prefixes as bytes: every word is tested, so nothing is built or guarded at the call.
+constexpr char kBez[] = {cyr(U'б'), cyr(U'е'), cyr(U'з'), '\0'};
+constexpr char kBes[] = {cyr(U'б'), cyr(U'е'), cyr(U'с'), '\0'};
+constexpr char kNedo[] = {cyr(U'н'), cyr(U'е'), cyr(U'д'), cyr(U'о'), '\0'};
+constexpr char kNe[] = {cyr(U'н'), cyr(U'е'), '\0'};
+constexpr char kObez[] = {cyr(U'о'), cyr(U'б'), cyr(U'е'), cyr(U'з'), '\0'};
+constexpr char kObes[] = {cyr(U'о'), cyr(U'б'), cyr(U'е'), cyr(U'с'), '\0'};
+
+}  // namespace
+
 std::size_t prefixSkip(std::string_view word) {
     // Every prefix begins with б, н or о: other words are done with at their first letter.
-    if (word.empty() || (word[0] != text::cyr(U'б') && word[0] != text::cyr(U'н') && word[0] != text::cyr(U'о')))
-        return 0;
-    static const std::string bez = cp1251("без"), bes = cp1251("бес"), nedo = cp1251("недо"),
-                             ne = cp1251("не"), obez = cp1251("обез"), obes = cp1251("обес");
-    if (word.starts_with(bez) || word.starts_with(bes)) return 3;
-    if (word.starts_with(nedo)) return 4;
-    if (word.starts_with(ne)) return 2;
-    if (word.starts_with(obez) || word.starts_with(obes)) return 4;
-    return 0;
+    if (word.empty()) return 0;
+    switch (word[0]) {
+        case cyr(U'б'): return word.starts_with(kBez) || word.starts_with(kBes) ? 3 : 0;
+        case cyr(U'н'): return word.starts_with(kNedo) ? 4 : word.starts_with(kNe) ? 2 : 0;
+        case cyr(U'о'): return word.starts_with(kObez) || word.starts_with(kObes) ? 4 : 0;
+        default: return 0;
+    }
 }
 
 void TPatternList::load(const std::vector<std::string>& lines,

@@ -32,8 +32,6 @@ public:
         reserveSounds(0);
         for (i_ = 0; i_ < text_.size(); ++i_) step(text_[i_]);
         if (!current_.sounds.empty()) syllables_.push_back(std::move(current_));
-        for (TSyllable& syllable : syllables_)
-            for (TPhonem& sound : syllable.sounds) classify(sound);
         return std::move(syllables_);
     }
 
@@ -46,7 +44,7 @@ private:
             case '\x1A': current_.stressMark = kSecondReadingMain; return;
             case '\x1C': current_.stressMark = kSecondary; return;
             case kSyllabicMark:
-                if (TPhonem* last = lastSound()) last->syllabic = true;
+                if (TPhonem* last = lastSound()) makeSyllabic(*last);
                 return;
             case ':':
                 if (TPhonem* last = lastSound()) last->length = kLong;
@@ -68,7 +66,10 @@ private:
             current_.stressMark = kMain;
         TPhonem& sound = current_.sounds.emplace_back();  // made in place, not moved in
         sound.letters = SoundLetters(letter);
-        sound.stress = current_.stressMark;
+        sound.code = soundCode(letter);
+        sound.vowel = isVowelCode(sound.code);
+        markOfLastSound_ = current_.stressMark;
+        sound.stress = sound.vowel ? markOfLastSound_ : kNoStress;
         sound.highlightStart = pendingHighlight_;
         pendingHighlight_ = false;
     }
@@ -124,10 +125,12 @@ private:
         return nullptr;
     }
 
-    static void classify(TPhonem& sound) {
-        sound.code = soundCode(sound.letters.front());
-        sound.vowel = sound.syllabic || isVowelCode(sound.code);
-        if (!sound.vowel) sound.stress = kNoStress;
+    // A consonant marked syllabic is a vowel, stressed as its syllable was when it was read;
+    // the mark always follows the last sound read.
+    void makeSyllabic(TPhonem& sound) const {
+        sound.syllabic = true;
+        sound.vowel = true;
+        sound.stress = markOfLastSound_;
     }
 
     std::string_view text_;
@@ -136,6 +139,7 @@ private:
     TSyllable current_;
     std::vector<TSyllable> syllables_;
     bool pendingHighlight_ = false;
+    int markOfLastSound_ = kNoStress;  // the syllable's stress mark when the last sound was read
 };
 
 }  // namespace

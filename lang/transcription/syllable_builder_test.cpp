@@ -60,6 +60,32 @@ TEST(SyllableBuilder, MarksGoToTheirSyllablesAndSounds) {
     }
 }
 
+// Each sound as its stress and "v" for a vowel, "-" for a consonant.
+std::string stresses(const std::vector<TSyllable>& syllables) {
+    std::string out;
+    for (const TSyllable& s : syllables)
+        for (const TPhonem& p : s.sounds) out += std::to_string(p.stress) + (p.vowel ? "v " : "- ");
+    return out;
+}
+
+// A sound takes the stress mark read before it, a consonant none; a consonant marked syllabic
+// is a vowel with the mark in force when it was read, also when the mark follows a boundary.
+TEST(SyllableBuilder, VowelsAndSyllabicConsonantsCarryTheMarkReadBeforeThem) {
+    const BuildCase cases[] = {
+        {"т\x19" "ам", "0- 2v 0- "},
+        {"р¤\x19" "ом", "0v 2v 0- "},
+        {"\x19" "р¤", "2v "},
+        {"\x19" "р|¤о", "2v 0v "},
+        {"т\x1C" "р¤", "0- 1v "},
+    };
+    for (const BuildCase& c : cases) {
+        std::string text = cp(c.text);
+        for (char& ch : text)
+            if (ch == '|') ch = '\x16';
+        EXPECT_EQ(stresses(buildSyllables(text)), c.expected) << c.text;
+    }
+}
+
 TEST(SyllableBuilder, SoundsGetTheirCodes) {
     const auto syllables = buildSyllables(cp("щЖЧЬ§%hJCq"));
     ASSERT_EQ(syllables.size(), 1u);
